@@ -1,0 +1,5 @@
+#include "process_exit.h"
+
+#include <cstdlib>
+
+void exitprogram(int status) { std::exit(status); }

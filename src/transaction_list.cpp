@@ -1,0 +1,81 @@
+#include "transaction_list.h"
+
+#include <iostream>
+
+Node::Node(Record* r) : info(*r) {}
+
+Record Node::getinfo() const { return info; }
+
+int Node::setinfo(Record* r) {
+  info = *r;
+  return 0;
+}
+
+Node* Node::getnext() const { return next; }
+
+int Node::setnext(Node* p) {
+  next = p;
+  return 0;
+}
+
+int insaftr(Node* p, Record* r) {
+  if (p == nullptr) {
+    std::cout << "\n\n   ERROR!  P is null!!\n\n\n  ";
+    return 0;
+  }
+  Node* node = new Node;
+  node->setinfo(r);
+  node->setnext(p->getnext());
+  p->setnext(node);
+  return 0;
+}
+
+int delaftr(Node* p, Record /*r*/) {
+  if (p == nullptr || p->getnext() == nullptr) return 0;
+  Node* doomed = p->getnext();
+  p->setnext(doomed->getnext());
+  delete doomed;
+  return 0;
+}
+
+Node* lastnode(Node* p) {
+  while (p->getnext() != nullptr) p = p->getnext();
+  return p;
+}
+
+namespace {
+
+bool unfilled(const Node* head) {
+  return head->getnext() == nullptr && head->info.type == 'X';
+}
+
+}  // namespace
+
+int assignlist(Node* receive, Node* promotion, Record* r) {
+  if (r->type == 'R') {
+    Node* last = lastnode(receive);
+    if (unfilled(last)) {
+      last->setinfo(r);
+    } else {
+      insaftr(last, r);
+    }
+  } else if (r->type == 'P') {
+    // Each promotion stands twice, as two adjacent identical entries.
+    Node* last = lastnode(promotion);
+    if (unfilled(last)) {
+      last->setinfo(r);
+    } else {
+      insaftr(last, r);
+    }
+    insaftr(last, r);
+  }
+  return 0;
+}
+
+void releaselist(Node* head) {
+  while (head != nullptr) {
+    Node* next = head->getnext();
+    delete head;
+    head = next;
+  }
+}

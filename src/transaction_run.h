@@ -1,0 +1,27 @@
+// The two phases of a transaction run: reading every transaction of the file
+// into the receive and promotion lists, then printing both lists node by
+// node with their links.
+
+#ifndef WIDGET_STOCK_TRANSACTION_RUN_H_
+#define WIDGET_STOCK_TRANSACTION_RUN_H_
+
+#include <cstdio>
+
+#include "transaction_list.h"
+
+// Reads and echoes the transactions of file up to the terminator, filing
+// each into the lists that start at receive and promotion, with scratch as
+// the record that every read overwrites. The lists keep owning their nodes.
+// Ends the process as readinrecord() does on a fatal error.
+// REQUIRES: file is open for reading; scratch, receive and promotion are not
+// null.
+void readtransactions(FILE* file, Record* scratch, Node* receive,
+                      Node* promotion);
+
+// Prints the receive list, then the promotion list, each under its title
+// and from its head, so an unfilled list prints its placeholder head. Ends
+// with the last node of the promotion list, without a line end.
+// REQUIRES: receive and promotion are not null.
+void printlists(const Node* receive, const Node* promotion);
+
+#endif  // WIDGET_STOCK_TRANSACTION_RUN_H_

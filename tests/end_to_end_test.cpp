@@ -1,0 +1,195 @@
+// Runs the built program in a fresh folder on each fixture file and compares
+// its standard output byte for byte, every 0x address masked as "0x@", and
+// its exit status. WIDGET_STOCK_WRAPPER, when set, is put in front of the
+// program (a valgrind command line, say).
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+// A temporary folder for one run, removed afterwards.
+class Folder {
+ public:
+  Folder() {
+    char name[] = "/tmp/widget-stock-e2e.XXXXXX";
+    path_ = mkdtemp(name);
+  }
+  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  std::string operator/(const std::string& name) const {
+    return path_ + "/" + name;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Runs the program in folder with standard input fed from stdin_text and
+// standard output sent to output (a file in the folder unless a path).
+Outcome RunInFolder(const Folder& folder, const std::string& stdin_text,
+                    const std::string& output = "stdout") {
+  WriteFile(folder / "stdin", stdin_text);
+  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
+  std::string command =
+      "cd '" + folder.path() + "' && " + (wrapper ? wrapper : "") +
+      " " WIDGET_STOCK_BINARY " < stdin > " + output + " 2> stderr";
+  int raw = std::system(command.c_str());
+  Outcome outcome;
+  outcome.out = ReadFile(folder / "stdout");
+  outcome.err = ReadFile(folder / "stderr");
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return outcome;
+}
+
+// Runs the program on a transaction.txt that holds transactions.
+Outcome RunOn(const std::string& transactions, const std::string& stdin_text) {
+  Folder folder;
+  WriteFile(folder / "transaction.txt", transactions);
+  return RunInFolder(folder, stdin_text);
+}
+
+// Replaces every address with "0x@" and checks on the way that no two nodes
+// print the same address.
+std::string MaskAddresses(const std::string& out) {
+  static const std::regex address("0x[0-9a-f]+");
+  std::set<std::string> seen;
+  for (std::sregex_iterator it(out.begin(), out.end(), address), end; it != end;
+       ++it) {
+    EXPECT_TRUE(seen.insert(it->str()).second)
+        << "link repeated: " << it->str();
+  }
+  return std::regex_replace(out, address, "0x@");
+}
+
+struct FixtureCase {
+  const char* name;
+  int status;
+};
+
+// Each case is a folder in tests/e2e holding transaction.txt and the
+// expected standard output, addresses masked.
+const FixtureCase kFixtures[] = {
+    {"example", 0},
+    {"example_crlf", 0},
+    {"terminator_only", 0},
+    {"only_s", 0},
+    {"one_node_each", 0},
+    {"numbers_below", 0},
+    {"two_trailing_spaces", 0},
+    {"end_of_file_as_terminator", 0},
+    {"empty", 1},
+    {"empty_line", 1},
+    {"one_trailing_space", 1},
+    {"stale_value", 1},
+    {"quantity_out_of_range", 1},
+    {"price_not_finite", 1},
+    {"nul_and_binary", 1},
+    {"only_line_ends", 1},
+    {"lone_carriage_returns", 1},
+    {"ends_inside_a_number", 1},
+    {"type_then_end_of_file", 1},
+    {"huge_exponent", 1},
+};
+
+TEST(EndToEndTest, FixturesMatchByteForByte) {
+  for (const FixtureCase& c : kFixtures) {
+    const std::string dir = std::string(WIDGET_STOCK_FIXTURES) + "/" + c.name;
+    const std::string input = ReadFile(dir + "/transaction.txt");
+    Outcome outcome = RunOn(input, "0\n");
+    EXPECT_EQ(ReadFile(dir + "/stdout"), MaskAddresses(outcome.out)) << c.name;
+    EXPECT_EQ(c.status, outcome.status) << c.name << "\n" << outcome.err;
+  }
+}
+
+const std::string kSep = "\n" + std::string(56, '-');
+const std::string kUnreadable =
+    kSep + "\n ERROR!!! Transaction value unreadable Exiting... ";
+
+struct GeneratedCase {
+  const char* name;
+  std::string input;
+  std::string out;
+  int status;
+};
+
+TEST(EndToEndTest, HostileInputs) {
+  const GeneratedCase cases[] = {
+      {"a line of a million digits", "S " + std::string(1000000, '7') + "\n ",
+       kUnreadable, 1},
+      {"a price of a million digits", "R 1 " + std::string(1000000, '1') + "\n",
+       kUnreadable, 1},
+  };
+  for (const GeneratedCase& c : cases) {
+    Outcome outcome = RunOn(c.input, "0\n");
+    EXPECT_EQ(c.out, outcome.out) << c.name;
+    EXPECT_EQ(c.status, outcome.status) << c.name << "\n" << outcome.err;
+  }
+}
+
+TEST(EndToEndTest, MissingFile) {
+  Folder folder;
+  Outcome outcome = RunInFolder(folder, "0\n");
+  EXPECT_EQ("\nFile Open FAILURE!\n", outcome.out);
+  EXPECT_EQ(1, outcome.status) << outcome.err;
+}
+
+TEST(EndToEndTest, FolderNamedLikeTheFileIsAReadFailure) {
+  Folder folder;
+  mkdir((folder / "transaction.txt").c_str(), 0755);
+  Outcome outcome = RunInFolder(folder, "0\n");
+  EXPECT_EQ(kSep + "\nFile read FAILURE!\n", outcome.out);
+  EXPECT_EQ(1, outcome.status) << outcome.err;
+}
+
+// The final read waits for a word, skipping empty lines, or for the end of
+// standard input; whatever was typed, the run has gone through.
+TEST(EndToEndTest, FinalNumberIsWaitedForAndNotUsed) {
+  const std::string input = " \n";
+  for (const char* typed : {"", "\n\n\n", "\n  \n42\n", "abc\n", "-1\n"}) {
+    Outcome outcome = RunOn(input, typed);
+    EXPECT_EQ(0, outcome.status) << '"' << typed << '"' << outcome.err;
+    EXPECT_EQ(kSep +
+                  "\n Test receive list  runner\n\n X 0\n 0\n 0"
+                  "\n Test promotion list runner\n\n X 0\n 0\n",
+              outcome.out);
+  }
+}
+
+TEST(EndToEndTest, FullOutputIsAFailedRun) {
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "R 1 2\n \n");
+  Outcome outcome = RunInFolder(folder, "", "/dev/full");
+  EXPECT_EQ(1, outcome.status);
+  EXPECT_EQ("widget-stock: cannot write standard output\n", outcome.err);
+}
+
+}  // namespace

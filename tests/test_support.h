@@ -1,0 +1,71 @@
+// Helpers shared by the unit tests: capturing what the code under test
+// prints, reading from in-memory files, and comparing records.
+
+#ifndef WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
+#define WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "transaction_list.h"
+
+// Sends std::cout into a string for the lifetime of the object.
+class StdoutCapture {
+ public:
+  StdoutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
+  ~StdoutCapture() { std::cout.rdbuf(saved_); }
+  std::string str() const { return buffer_.str(); }
+
+ private:
+  std::ostringstream buffer_;
+  std::streambuf* saved_;
+};
+
+// A read-only FILE* over a copy of text, as fopen(..., "r") would give.
+class MemoryFile {
+ public:
+  explicit MemoryFile(std::string text) : text_(std::move(text)) {
+    file_ = text_.empty() ? std::fopen("/dev/null", "r")
+                          : fmemopen(&text_[0], text_.size(), "r");
+  }
+  ~MemoryFile() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  FILE* get() const { return file_; }
+
+ private:
+  std::string text_;
+  FILE* file_;
+};
+
+inline Record MakeRecord(char type, int quantity, float price, int discount) {
+  Record r;
+  r.type = type;
+  r.quantity = quantity;
+  r.price = price;
+  r.discount = discount;
+  return r;
+}
+
+inline bool operator==(const Record& a, const Record& b) {
+  return a.type == b.type && a.quantity == b.quantity && a.price == b.price &&
+         a.discount == b.discount;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Record& r) {
+  return out << "{'" << r.type << "', " << r.quantity << ", " << r.price << ", "
+             << r.discount << "}";
+}
+
+// The printed form of a node's link: what the program prints for it.
+inline std::string LinkText(const Node* node) {
+  std::ostringstream out;
+  out << static_cast<const void*>(node->getnext());
+  return out.str();
+}
+
+#endif  // WIDGET_STOCK_TESTS_TEST_SUPPORT_H_

@@ -1,0 +1,93 @@
+#include "transaction_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+// A run's lists, released when the case is done.
+struct Lists {
+  Lists() = default;
+  Lists(const Lists&) = delete;
+  Lists& operator=(const Lists&) = delete;
+  ~Lists() {
+    releaselist(receive);
+    releaselist(promotion);
+  }
+  Node* receive = new Node;
+  Node* promotion = new Node;
+};
+
+std::string ReceiveForm(const Node* n, const std::string& quantity,
+                        const std::string& price) {
+  return "\n " + std::string(1, n->info.type) + " " + LinkText(n) + "\n " +
+         quantity + "\n " + price;
+}
+
+std::string PromotionForm(const Node* n, const std::string& discount) {
+  return "\n " + std::string(1, n->info.type) + " " + LinkText(n) + "\n " +
+         discount;
+}
+
+const char kReceiveTitle[] = "\n Test receive list  runner\n";
+const char kPromotionTitle[] = "\n Test promotion list runner\n";
+
+TEST(PrintlistsTest, UnfilledListsPrintTheirPlaceholderHeads) {
+  Lists lists;
+  StdoutCapture out;
+  printlists(lists.receive, lists.promotion);
+  EXPECT_EQ(std::string(kReceiveTitle) + "\n X 0\n 0\n 0" + kPromotionTitle +
+                "\n X 0\n 0",
+            out.str());
+}
+
+TEST(PrintlistsTest, EveryNodeWithItsLinkAndALineEndBetweenNodes) {
+  Lists lists;
+  Record r = MakeRecord('R', 150, 1.5f, 0);
+  assignlist(lists.receive, lists.promotion, &r);
+  r = MakeRecord('R', 20, 2.0f, 0);
+  assignlist(lists.receive, lists.promotion, &r);
+  r = MakeRecord('P', 20, 2.0f, 30);
+  assignlist(lists.receive, lists.promotion, &r);
+
+  StdoutCapture out;
+  printlists(lists.receive, lists.promotion);
+  const Node* r1 = lists.receive;
+  const Node* r2 = r1->getnext();
+  const Node* p1 = lists.promotion;
+  const Node* p2 = p1->getnext();
+  EXPECT_EQ(std::string(kReceiveTitle) + ReceiveForm(r1, "150", "1.5") + "\n" +
+                ReceiveForm(r2, "20", "2") + kPromotionTitle +
+                PromotionForm(p1, "30") + "\n" + PromotionForm(p2, "30"),
+            out.str());
+  EXPECT_EQ("0", LinkText(r2));
+  EXPECT_EQ("0x", LinkText(r1).substr(0, 2));
+}
+
+TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
+  MemoryFile file("R 150 1.50\nP 30\nS 100\nR 20 2\nP 5\nR 7 0.25\n \n");
+  Record scratch;
+  Lists lists;
+  {
+    StdoutCapture out;
+    readtransactions(file.get(), &scratch, lists.receive, lists.promotion);
+  }
+  std::vector<Record> receive;
+  for (Node* n = lists.receive; n != nullptr; n = n->getnext()) {
+    receive.push_back(n->getinfo());
+  }
+  std::vector<int> discounts;
+  for (Node* n = lists.promotion; n != nullptr; n = n->getnext()) {
+    discounts.push_back(n->info.discount);
+  }
+  EXPECT_EQ((std::vector<Record>{MakeRecord('R', 150, 1.5f, 0),
+                                 MakeRecord('R', 20, 2.0f, 30),
+                                 MakeRecord('R', 7, 0.25f, 5)}),
+            receive);
+  EXPECT_EQ((std::vector<int>{30, 30, 5, 5}), discounts);
+}
+
+}  // namespace
