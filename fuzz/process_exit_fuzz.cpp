@@ -1,0 +1,4 @@
+#include "fuzz_exit.h"
+#include "process_exit.h"
+
+void exitprogram(int status) { throw FuzzExit{status}; }

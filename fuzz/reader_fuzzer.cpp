@@ -1,0 +1,123 @@
+// Feeds arbitrary bytes through the reader and the filing, as the program's
+// read loop does, and aborts unless what must always hold holds: the reading
+// ends within one call per byte plus one, a fatal error ends it with status
+// 1, only 'R' and 'P' records are filed ('P' twice), and every filed record
+// is the one just echoed.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "fuzz_exit.h"
+#include "transaction_list.h"
+#include "transaction_reader.h"
+
+namespace {
+
+void check(bool holds, const char* what) {
+  if (!holds) {
+    std::cerr << "broken: " << what << std::endl;
+    std::abort();
+  }
+}
+
+// What the reader echoes for a record of its type.
+std::string echoof(const Record& r) {
+  std::ostringstream out;
+  if (r.type == 'R') {
+    out << "\nReceived: " << r.quantity << " widgets at $" << r.price
+        << " each.";
+  } else if (r.type == 'P') {
+    out << "\nPromotion: " << r.discount
+        << "% discount for next 2 buying customers";
+  }
+  return out.str();
+}
+
+bool same(const Record& a, const Record& b) {
+  return a.type == b.type && a.quantity == b.quantity && a.price == b.price &&
+         a.discount == b.discount;
+}
+
+bool unfilled(const Node* head) {
+  return head->getnext() == nullptr && head->info.type == 'X';
+}
+
+// The first entry that filing behind tail added, or null if none: the tail
+// itself when its list was unfilled (the head takes the first record), its
+// successor otherwise.
+const Node* added(const Node* tail, bool wasunfilled) {
+  if (wasunfilled) return tail->info.type == 'X' ? nullptr : tail;
+  return tail->getnext();
+}
+
+// Checks one filing of r, echoed as echo, against what the lists gained.
+void checkfiling(const Record& r, const std::string& echo, const Node* received,
+                 const Node* promoted) {
+  const std::string separator =
+      "\n--------------------------------------------------------";
+  check(echo.compare(0, separator.size(), separator) == 0, "separator first");
+  const std::string text = echo.substr(separator.size());
+  if (r.type == 'R') {
+    check(received != nullptr && received->getnext() == nullptr,
+          "an R record adds one entry");
+    check(same(received->info, r) && echoof(r) == text,
+          "the filed R record is the echoed one");
+  } else {
+    check(received == nullptr, "only R records go to the receive list");
+  }
+  if (r.type == 'P') {
+    check(promoted != nullptr && promoted->getnext() != nullptr &&
+              promoted->getnext()->getnext() == nullptr,
+          "a P record adds two entries");
+    check(same(promoted->info, r) && same(promoted->getnext()->info, r) &&
+              echoof(r) == text,
+          "the filed P records are the echoed one");
+  } else {
+    check(promoted == nullptr, "only P records go to the promotion list");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  FILE* file =
+      size == 0 ? std::fopen("/dev/null", "r") : fmemopen(&bytes[0], size, "r");
+  std::ostringstream echo;
+  std::streambuf* saved = std::cout.rdbuf(echo.rdbuf());
+
+  Record scratch;
+  Node* receive = new Node;
+  Node* promotion = new Node;
+  Node* receivetail = receive;
+  Node* promotiontail = promotion;
+  std::size_t calls = 0;
+  int status = 0;
+  try {
+    while (status != 1) {
+      check(++calls <= size + 1, "one call per byte plus one");
+      echo.str("");
+      status = readinrecord(file, &scratch);
+      const bool receiveunfilled = unfilled(receivetail);
+      const bool promotionunfilled = unfilled(promotiontail);
+      assignlist(receivetail, promotiontail, &scratch);
+      checkfiling(scratch, echo.str(), added(receivetail, receiveunfilled),
+                  added(promotiontail, promotionunfilled));
+      receivetail = lastnode(receivetail);
+      promotiontail = lastnode(promotiontail);
+    }
+  } catch (const FuzzExit& exit) {
+    check(exit.status == 1, "a fatal error ends with status 1");
+  }
+
+  std::cout.rdbuf(saved);
+  releaselist(receive);
+  releaselist(promotion);
+  std::fclose(file);
+  return 0;
+}
