@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -77,17 +76,29 @@ Outcome RunOn(const std::string& transactions, const std::string& stdin_text) {
   return RunInFolder(folder, stdin_text);
 }
 
-// Replaces every address with "0x@" and checks on the way that no two nodes
-// print the same address.
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Replaces every address (0x and lowercase hexadecimal digits) with "0x@",
+// and checks on the way that no two nodes print the same address.
 std::string MaskAddresses(const std::string& out) {
-  static const std::regex address("0x[0-9a-f]+");
+  std::string masked;
   std::set<std::string> seen;
-  for (std::sregex_iterator it(out.begin(), out.end(), address), end; it != end;
-       ++it) {
-    EXPECT_TRUE(seen.insert(it->str()).second)
-        << "link repeated: " << it->str();
+  for (size_t i = 0; i < out.size();) {
+    if (out.compare(i, 2, "0x") == 0 && i + 2 < out.size() &&
+        IsHexDigit(out[i + 2])) {
+      size_t end = i + 2;
+      while (end < out.size() && IsHexDigit(out[end])) ++end;
+      const std::string address = out.substr(i, end - i);
+      EXPECT_TRUE(seen.insert(address).second) << "link repeated: " << address;
+      masked += "0x@";
+      i = end;
+    } else {
+      masked += out[i++];
+    }
   }
-  return std::regex_replace(out, address, "0x@");
+  return masked;
 }
 
 struct FixtureCase {
