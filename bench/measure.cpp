@@ -3,9 +3,9 @@
 // seconds, its peak resident set in KiB and the bytes it wrote.
 // Usage: measure COMMAND [ARG...]
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>

@@ -41,7 +41,7 @@ void waitfornumber() {
 // could not be written (a full disk, say), 0 otherwise.
 int outputstatus() {
   std::cout.flush();
-  if (std::cout.fail() || std::ferror(stdout)) {
+  if (!std::cout) {
     std::cerr << "widget-stock: cannot write standard output" << std::endl;
     return 1;
   }
@@ -51,6 +51,10 @@ int outputstatus() {
 }  // namespace
 
 int main() {
+  // Nothing here writes to stdout through C stdio, so the standard streams
+  // need not go through it: std::cout keeps its own buffer, which makes each
+  // insertion cheap. Every std::endl still flushes it to the descriptor.
+  std::ios::sync_with_stdio(false);
   FILE* file = opentransactions();
   Record* scratch = new Record;
   Node* receive = new Node;
