@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "console_format.h"
 #include "process_exit.h"
 
 namespace {
@@ -97,8 +98,8 @@ int readinrecord(FILE* file, Record* r) {
     case 'R':
       r->quantity = readint(file);
       r->price = readprice(file);
-      std::cout << "\nReceived: " << r->quantity << " widgets at $" << r->price
-                << " each.";
+      std::cout << "\nReceived: " << r->quantity << " widgets at $"
+                << general(r->price) << " each.";
       break;
     case 'S':
       r->quantity = readint(file);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "console_format.h"
 #include "transaction_reader.h"
 
 void readtransactions(FILE* file, Record* scratch, Node* receive,
@@ -27,7 +28,7 @@ const void* link(const Node* node) { return node->getnext(); }
 
 void printreceive(const Node* node) {
   std::cout << "\n " << node->info.type << " " << link(node) << "\n "
-            << node->info.quantity << "\n " << node->info.price;
+            << node->info.quantity << "\n " << general(node->info.price);
 }
 
 void printpromotion(const Node* node) {

@@ -1,0 +1,70 @@
+#include "console_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Stream(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+std::string General(float value) {
+  std::ostringstream out;
+  out << general(value);
+  return out.str();
+}
+
+TEST(GeneralTest, PrintsWhatTheStreamPrints) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {1.5f, "1.5"},
+      {2.0f, "2"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {-0.5f, "-0.5"},
+      {1000000.0f, "1e+06"},
+      {999999.0f, "999999"},
+      {999999.5f, "1e+06"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1e-05"},
+      {3.14159265f, "3.14159"},
+      {123456789.0f, "1.23457e+08"},
+      {849.90f, "849.9"},
+      {std::numeric_limits<float>::max(), "3.40282e+38"},
+      {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.text, General(c.value)) << c.text;
+    EXPECT_EQ(Stream(c.value), General(c.value)) << c.text;
+  }
+}
+
+// Prices as people write them, and finite floats of every magnitude.
+TEST(GeneralTest, AgreesWithTheStreamOnManyValues) {
+  for (int cents = -100000; cents <= 100000; ++cents) {
+    const float value = static_cast<float>(cents) / 100.0f;
+    ASSERT_EQ(Stream(value), General(value)) << cents;
+  }
+  std::mt19937 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint32_t bits = random();
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    ASSERT_EQ(Stream(value), General(value)) << std::hexfloat << value;
+  }
+}
+
+}  // namespace
