@@ -6,9 +6,12 @@
 // read, holds a transaction that cannot be read, or standard output cannot
 // be written.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 
+#include "descriptor_buffer.h"
 #include "process_exit.h"
 #include "transaction_list.h"
 #include "transaction_run.h"
@@ -51,10 +54,12 @@ int outputstatus() {
 }  // namespace
 
 int main() {
-  // Nothing here writes to stdout through C stdio, so the standard streams
-  // need not go through it: std::cout keeps its own buffer, which makes each
-  // insertion cheap. Every std::endl still flushes it to the descriptor.
-  std::ios::sync_with_stdio(false);
+  // std::cout writes through a buffer of its own straight to standard
+  // output: an insertion is a copy into memory and every std::endl a single
+  // write(). Nothing here writes to stdout through C stdio. The buffer lives
+  // until main returns, which includes an exit from deep inside the run.
+  DescriptorBuffer stdoutbuffer(STDOUT_FILENO);
+  std::streambuf* const stdiobuffer = std::cout.rdbuf(&stdoutbuffer);
   FILE* file = opentransactions();
   Record* scratch = new Record;
   Node* receive = new Node;
@@ -69,5 +74,9 @@ int main() {
   releaselist(promotion);
   std::cout << std::endl;
   waitfornumber();
-  return outputstatus();
+  const int status = outputstatus();
+  // The library flushes std::cout once more at exit, after stdoutbuffer is
+  // gone: hand it back its own buffer first.
+  std::cout.rdbuf(stdiobuffer);
+  return status;
 }
