@@ -1,6 +1,7 @@
 #include "transaction_run.h"
 
 #include <iostream>
+#include <string>
 
 #include "console_format.h"
 #include "transaction_reader.h"
@@ -23,34 +24,46 @@ void readtransactions(FILE* file, Record* scratch, Node* receive,
 
 namespace {
 
-// A link prints as the stream prints a pointer: 0x and hexadecimal, or 0.
-const void* link(const Node* node) { return node->getnext(); }
-
-void printreceive(const Node* node) {
-  std::cout << "\n " << node->info.type << " " << link(node) << "\n "
-            << node->info.quantity << "\n " << general(node->info.price);
+// Append a node's lines to *text: its type and its link (as the stream
+// prints a pointer: 0x and hexadecimal, or 0), then its values.
+void formatreceive(const Node* node, std::string* text) {
+  *text += "\n ";
+  *text += node->info.type;
+  *text += ' ';
+  appendlink(text, node->getnext());
+  *text += "\n ";
+  appendint(text, node->info.quantity);
+  *text += "\n ";
+  appendfloat(text, node->info.price);
 }
 
-void printpromotion(const Node* node) {
-  std::cout << "\n " << node->info.type << " " << link(node) << "\n "
-            << node->info.discount;
+void formatpromotion(const Node* node, std::string* text) {
+  *text += "\n ";
+  *text += node->info.type;
+  *text += ' ';
+  appendlink(text, node->getnext());
+  *text += "\n ";
+  appendint(text, node->info.discount);
 }
 
-// Prints every node from head on, an end of line between two nodes.
-void printlist(const Node* head, void (*print)(const Node*)) {
-  const Node* node = head;
-  for (; node->getnext() != nullptr; node = node->getnext()) {
-    print(node);
-    std::cout << std::endl;
+// Prints every node from head on, an end of line between two nodes. Each
+// node's text is built first and goes to the stream in one piece, which
+// costs much less than a formatted insertion for every value.
+void printlist(const Node* head, void (*format)(const Node*, std::string*)) {
+  std::string text;
+  for (const Node* node = head; node != nullptr; node = node->getnext()) {
+    text.clear();
+    format(node, &text);
+    std::cout << text;
+    if (node->getnext() != nullptr) std::cout << std::endl;
   }
-  print(node);
 }
 
 }  // namespace
 
 void printlists(const Node* receive, const Node* promotion) {
   std::cout << "\n Test receive list  runner\n";
-  printlist(receive, printreceive);
+  printlist(receive, formatreceive);
   std::cout << "\n Test promotion list runner\n";
-  printlist(promotion, printpromotion);
+  printlist(promotion, formatpromotion);
 }

@@ -24,6 +24,20 @@ std::string General(float value) {
   return out.str();
 }
 
+template <typename T, typename Append>
+std::string Appended(Append append, T value) {
+  std::string text = "before ";
+  append(&text, value);
+  return text;
+}
+
+template <typename T>
+std::string StreamAfter(T value) {
+  std::ostringstream out;
+  out << "before " << value;
+  return out.str();
+}
+
 TEST(GeneralTest, PrintsWhatTheStreamPrints) {
   const struct {
     float value;
@@ -48,7 +62,31 @@ TEST(GeneralTest, PrintsWhatTheStreamPrints) {
   for (const auto& c : cases) {
     EXPECT_EQ(c.text, General(c.value)) << c.text;
     EXPECT_EQ(Stream(c.value), General(c.value)) << c.text;
+    EXPECT_EQ(std::string("before ") + c.text, Appended(appendfloat, c.value))
+        << c.text;
   }
+}
+
+TEST(AppendTest, IntegersAsTheStreamPrintsThem) {
+  const std::int32_t cases[] = {0, 7, -7, 150, 2147483647, -2147483647 - 1};
+  for (std::int32_t value : cases) {
+    EXPECT_EQ(StreamAfter(value), Appended(appendint, value)) << value;
+  }
+}
+
+TEST(AppendTest, LinksAsTheStreamPrintsPointers) {
+  int object = 0;
+  const void* cases[] = {
+      nullptr,
+      &object,
+      reinterpret_cast<const void*>(std::uintptr_t{1}),
+      reinterpret_cast<const void*>(std::uintptr_t{0xabcdef}),
+      reinterpret_cast<const void*>(~std::uintptr_t{0}),
+  };
+  for (const void* link : cases) {
+    EXPECT_EQ(StreamAfter(link), Appended(appendlink, link)) << link;
+  }
+  EXPECT_EQ("before 0", Appended(appendlink, nullptr));
 }
 
 // Prices as people write them, and finite floats of every magnitude.
