@@ -24,13 +24,18 @@ void readtransactions(FILE* file, Record* scratch, Node* receive,
 
 namespace {
 
-// Append a node's lines to *text: its type and its link (as the stream
-// prints a pointer: 0x and hexadecimal, or 0), then its values.
-void formatreceive(const Node* node, std::string* text) {
+// Append a node's first line to *text: its type and its link (as the
+// stream prints a pointer: 0x and hexadecimal, or 0).
+void formattypeandlink(const Node* node, std::string* text) {
   *text += "\n ";
   *text += node->info.type;
   *text += ' ';
   appendlink(text, node->getnext());
+}
+
+// Append a node's lines to *text: its type and link, then its values.
+void formatreceive(const Node* node, std::string* text) {
+  formattypeandlink(node, text);
   *text += "\n ";
   appendint(text, node->info.quantity);
   *text += "\n ";
@@ -38,10 +43,7 @@ void formatreceive(const Node* node, std::string* text) {
 }
 
 void formatpromotion(const Node* node, std::string* text) {
-  *text += "\n ";
-  *text += node->info.type;
-  *text += ' ';
-  appendlink(text, node->getnext());
+  formattypeandlink(node, text);
   *text += "\n ";
   appendint(text, node->info.discount);
 }
