@@ -1,7 +1,9 @@
 #include "transaction_run.h"
 
+#include <cstddef>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "console_format.h"
 #include "transaction_reader.h"
@@ -48,16 +50,69 @@ void formatpromotion(const Node* node, std::string* text) {
   appendint(text, node->info.discount);
 }
 
-// Prints every node from head on, an end of line between two nodes. Each
-// node's text is built first and goes to the stream in one piece, which
-// costs much less than a formatted insertion for every value.
-void printlist(const Node* head, void (*format)(const Node*, std::string*)) {
+// The text of a run of nodes, each node's piece ending where its flush
+// falls.
+struct Block {
   std::string text;
-  for (const Node* node = head; node != nullptr; node = node->getnext()) {
-    text.clear();
-    format(node, &text);
-    std::cout << text;
-    if (node->getnext() != nullptr) std::cout << std::endl;
+  std::vector<size_t> ends;  // where each piece ends in text
+};
+
+// How much text one block holds before it is written out.
+constexpr size_t kBlockBytes = 8192;
+
+// Formats nodes from node on into *block, which it empties first, until it
+// holds kBlockBytes or the list ends. A node that has a next one gets its
+// line end in its piece. Returns the node after the block, null at the end.
+const Node* formatblock(const Node* node,
+                        void (*format)(const Node*, std::string*),
+                        Block* block) {
+  block->text.clear();
+  block->ends.clear();
+  for (; node != nullptr && block->text.size() < kBlockBytes;
+       node = node->getnext()) {
+    format(node, &block->text);
+    if (node->getnext() != nullptr) block->text += '\n';
+    block->ends.push_back(block->text.size());
+  }
+  return node;
+}
+
+// Writes the block's pieces to std::cout, flushing after each one that
+// ends a line: what `std::cout << text << std::endl` does for each, without
+// the stream's checks around every call. Stops, and marks the stream bad as
+// an insertion would, once a write fails.
+void writeblock(const Block& block, bool listgoeson) {
+  if (!std::cout) return;
+  std::streambuf* const out = std::cout.rdbuf();
+  size_t begin = 0;
+  for (size_t i = 0; i < block.ends.size(); ++i) {
+    const auto size = static_cast<std::streamsize>(block.ends[i] - begin);
+    bool written = out->sputn(block.text.data() + begin, size) == size;
+    begin = block.ends[i];
+    if (written && (i + 1 < block.ends.size() || listgoeson)) {
+      written = out->pubsync() == 0;
+    }
+    if (!written) {
+      std::cout.setstate(std::ios::badbit);
+      return;
+    }
+  }
+}
+
+// Prints every node from head on, an end of line and a flush between two
+// nodes.
+//
+// Nodes are formatted a block at a time, and the block is then written
+// piece by piece: every node still goes out in a write of its own, but the
+// writes follow each other with almost no work in between. A process that
+// reads the output through a pipe then mostly finds the next node already
+// waiting, instead of being put to sleep and woken again for every node,
+// and that waking costs far more than the formatting.
+void printlist(const Node* head, void (*format)(const Node*, std::string*)) {
+  Block block;
+  for (const Node* node = head; node != nullptr;) {
+    node = formatblock(node, format, &block);
+    writeblock(block, node != nullptr);
   }
 }
 

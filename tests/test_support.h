@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "transaction_list.h"
 
@@ -20,6 +21,44 @@ class StdoutCapture {
 
  private:
   std::ostringstream buffer_;
+  std::streambuf* saved_;
+};
+
+// Sends std::cout into memory for the lifetime of the object, keeping the
+// text of each flush apart: the pieces in which a reading process would
+// receive the output.
+class FlushCapture : public std::streambuf {
+ public:
+  FlushCapture() : saved_(std::cout.rdbuf(this)) {}
+  ~FlushCapture() override { std::cout.rdbuf(saved_); }
+  FlushCapture(const FlushCapture&) = delete;
+  FlushCapture& operator=(const FlushCapture&) = delete;
+
+  // The text of every flush so far, in order.
+  const std::vector<std::string>& flushes() const { return flushes_; }
+  // What has been written since the last flush.
+  const std::string& pending() const { return pending_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      pending_ += traits_type::to_char_type(c);
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    pending_.append(s, n);
+    return n;
+  }
+  int sync() override {
+    flushes_.push_back(pending_);
+    pending_.clear();
+    return 0;
+  }
+
+ private:
+  std::vector<std::string> flushes_;
+  std::string pending_;
   std::streambuf* saved_;
 };
 

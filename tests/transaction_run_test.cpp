@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -65,6 +67,56 @@ TEST(PrintlistsTest, EveryNodeWithItsLinkAndALineEndBetweenNodes) {
             out.str());
   EXPECT_EQ("0", LinkText(r2));
   EXPECT_EQ("0x", LinkText(r1).substr(0, 2));
+}
+
+template <typename T>
+std::string StreamText(T value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// A reading process must get every node in a write of its own, however long
+// the lists: the flushes fall exactly at the line ends between nodes, and
+// the last node of each list goes out with whatever follows it.
+TEST(PrintlistsTest, FlushesAfterEveryNodeButTheLastOfEachList) {
+  Lists lists;
+  Node* receivetail = lists.receive;
+  Node* promotiontail = lists.promotion;
+  for (int i = 1; i <= 3000; ++i) {
+    Record r = i % 3 == 0 ? MakeRecord('P', 0, 0.0f, i % 100)
+                          : MakeRecord('R', i, 0.25f * i, 0);
+    assignlist(receivetail, promotiontail, &r);
+    receivetail = lastnode(receivetail);
+    promotiontail = lastnode(promotiontail);
+  }
+
+  std::vector<std::string> expected;
+  std::string piece = kReceiveTitle;
+  for (const Node* n = lists.receive; n != nullptr; n = n->getnext()) {
+    piece +=
+        ReceiveForm(n, StreamText(n->info.quantity), StreamText(n->info.price));
+    if (n->getnext() != nullptr) {
+      expected.push_back(piece + "\n");
+      piece.clear();
+    }
+  }
+  piece += kPromotionTitle;
+  for (const Node* n = lists.promotion; n != nullptr; n = n->getnext()) {
+    piece += PromotionForm(n, StreamText(n->info.discount));
+    if (n->getnext() != nullptr) {
+      expected.push_back(piece + "\n");
+      piece.clear();
+    }
+  }
+
+  FlushCapture out;
+  printlists(lists.receive, lists.promotion);
+  ASSERT_EQ(expected.size(), out.flushes().size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(expected[i], out.flushes()[i]) << "flush " << i;
+  }
+  EXPECT_EQ(piece, out.pending());
 }
 
 TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
