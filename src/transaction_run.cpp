@@ -77,10 +77,11 @@ const Node* formatblock(const Node* node,
   return node;
 }
 
-// Writes the block's pieces to std::cout, flushing after each one that
-// ends a line: what `std::cout << text << std::endl` does for each, without
-// the stream's checks around every call. Stops, and marks the stream bad as
-// an insertion would, once a write fails.
+// Writes the block's pieces to std::cout, with a flush after each one that
+// ends in a line end: the bytes and flushes that inserting each node's text
+// and a std::endl would give, straight into the stream's buffer instead of
+// through three insertions a node. Stops, and marks the stream bad as an
+// insertion would, once a write fails; writes nothing if it is bad already.
 void writeblock(const Block& block, bool listgoeson) {
   if (!std::cout) return;
   std::streambuf* const out = std::cout.rdbuf();

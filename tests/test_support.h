@@ -4,6 +4,7 @@
 #ifndef WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
 #define WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -26,17 +27,25 @@ class StdoutCapture {
 
 // Sends std::cout into memory for the lifetime of the object, keeping the
 // text of each flush apart: the pieces in which a reading process would
-// receive the output.
+// receive the output. Flush number failingflush (counted from 0) fails, as
+// a write to a full disk would, and so does every one after it. The stream's
+// state is restored at the end.
 class FlushCapture : public std::streambuf {
  public:
-  FlushCapture() : saved_(std::cout.rdbuf(this)) {}
-  ~FlushCapture() override { std::cout.rdbuf(saved_); }
+  explicit FlushCapture(size_t failingflush = SIZE_MAX)
+      : failingflush_(failingflush),
+        saved_(std::cout.rdbuf(this)),
+        savedstate_(std::cout.rdstate()) {}
+  ~FlushCapture() override {
+    std::cout.rdbuf(saved_);
+    std::cout.clear(savedstate_);
+  }
   FlushCapture(const FlushCapture&) = delete;
   FlushCapture& operator=(const FlushCapture&) = delete;
 
-  // The text of every flush so far, in order.
+  // The text of every flush that went through, in order.
   const std::vector<std::string>& flushes() const { return flushes_; }
-  // What has been written since the last flush.
+  // What has been written since the last flush that went through.
   const std::string& pending() const { return pending_; }
 
  protected:
@@ -51,15 +60,18 @@ class FlushCapture : public std::streambuf {
     return n;
   }
   int sync() override {
+    if (flushes_.size() >= failingflush_) return -1;
     flushes_.push_back(pending_);
     pending_.clear();
     return 0;
   }
 
  private:
+  const size_t failingflush_;
+  std::streambuf* const saved_;
+  const std::ios_base::iostate savedstate_;
   std::vector<std::string> flushes_;
   std::string pending_;
-  std::streambuf* saved_;
 };
 
 // A read-only FILE* over a copy of text, as fopen(..., "r") would give.

@@ -119,6 +119,24 @@ TEST(PrintlistsTest, FlushesAfterEveryNodeButTheLastOfEachList) {
   EXPECT_EQ(piece, out.pending());
 }
 
+// Once a write fails, nothing more is written and the stream is marked bad,
+// so that the run ends with a failure status.
+TEST(PrintlistsTest, StopsAtAFailedWriteAndMarksTheStreamBad) {
+  Lists lists;
+  Node* tail = lists.receive;
+  for (int i = 1; i <= 5; ++i) {
+    Record r = MakeRecord('R', i, 1.0f, 0);
+    assignlist(tail, lists.promotion, &r);
+    tail = lastnode(tail);
+  }
+  FlushCapture out(/*failingflush=*/2);
+  printlists(lists.receive, lists.promotion);
+  EXPECT_TRUE(std::cout.bad());
+  ASSERT_EQ(2u, out.flushes().size());
+  const Node* third = lists.receive->getnext()->getnext();
+  EXPECT_EQ(ReceiveForm(third, "3", "1") + "\n", out.pending());
+}
+
 TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
   MemoryFile file("R 150 1.50\nP 30\nS 100\nR 20 2\nP 5\nR 7 0.25\n \n");
   Record scratch;
