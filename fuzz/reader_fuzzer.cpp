@@ -2,15 +2,18 @@
 // read loop does, and aborts unless what must always hold holds: the reading
 // ends within one call per byte plus one, a fatal error ends it with status
 // 1, only 'R' and 'P' records are filed ('P' twice), and every filed record
-// is the one just echoed.
+// is the one just echoed. The same bytes also go through scanfloat and
+// fscanf's "%f" side by side, which must read the same.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "float_scan.h"
 #include "fuzz_exit.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
@@ -81,13 +84,44 @@ void checkfiling(const Record& r, const std::string& echo, const Node* received,
   }
 }
 
+// A read-only stream over a copy of bytes.
+FILE* openbytes(std::string* bytes) {
+  return bytes->empty() ? std::fopen("/dev/null", "r")
+                        : fmemopen(&(*bytes)[0], bytes->size(), "r");
+}
+
+// Reads floats from bytes with scanfloat and with fscanf, one of each in
+// turn, until a conversion fails; both must give the same results and
+// values, and leave the same bytes unread.
+void checkscanfloat(const std::string& bytes) {
+  std::string ourcopy = bytes;
+  std::string theircopy = bytes;
+  FILE* ours = openbytes(&ourcopy);
+  FILE* theirs = openbytes(&theircopy);
+  for (int result = 1; result == 1;) {
+    float ourvalue = 0.0f;
+    float theirvalue = 0.0f;
+    result = scanfloat(ours, &ourvalue);
+    check(result == std::fscanf(theirs, "%f", &theirvalue),
+          "scanfloat returns what fscanf returns");
+    check(std::memcmp(&ourvalue, &theirvalue, sizeof ourvalue) == 0,
+          "scanfloat reads the value fscanf reads");
+  }
+  for (int c = 0; c != EOF;) {
+    c = std::getc(ours);
+    check(c == std::getc(theirs), "scanfloat leaves what fscanf leaves");
+  }
+  std::fclose(ours);
+  std::fclose(theirs);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
-  FILE* file =
-      size == 0 ? std::fopen("/dev/null", "r") : fmemopen(&bytes[0], size, "r");
+  checkscanfloat(bytes);
+  FILE* file = openbytes(&bytes);
   std::ostringstream echo;
   std::streambuf* saved = std::cout.rdbuf(echo.rdbuf());
 

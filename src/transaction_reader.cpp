@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "console_format.h"
+#include "float_scan.h"
 #include "process_exit.h"
 
 namespace {
@@ -68,12 +69,12 @@ std::int32_t readint(FILE* file) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-// Reads a price with "%f", so that every spelling the C library takes is
-// taken. A failed conversion, or a value that is not a finite float
-// ("nan", "inf", "1e39"), is fatal.
+// Reads a price as fscanf's "%f" would, so that every spelling the C
+// library takes is taken. A failed conversion, or a value that is not a
+// finite float ("nan", "inf", "1e39"), is fatal.
 float readprice(FILE* file) {
   float price = 0.0f;
-  int converted = std::fscanf(file, "%f", &price);
+  const int converted = scanfloat(file, &price);
   if (std::ferror(file)) failread();
   if (converted != 1 || !std::isfinite(price)) failvalue();
   return price;
