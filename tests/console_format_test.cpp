@@ -56,6 +56,12 @@ TEST(GeneralTest, PrintsWhatTheStreamPrints) {
       {3.14159265f, "3.14159"},
       {123456789.0f, "1.23457e+08"},
       {849.90f, "849.9"},
+      {123456.5f, "123456"},  // a tie rounds to the even digit
+      {123457.5f, "123458"},
+      {99999.95f, "100000"},  // rounding carries into a new digit
+      {999999.4f, "999999"},
+      {-0.00012345f, "-0.00012345"},
+      {0.000999999f, "0.000999999"},
       {std::numeric_limits<float>::max(), "3.40282e+38"},
       {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
   };
