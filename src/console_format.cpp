@@ -34,9 +34,8 @@ bool roundtosix(float value, SixDigits* six) {
   const int shift = 150 - biased;
   if (biased == 0 || shift <= 0 || shift >= 64) return false;
   const std::uint64_t mantissa = (bits & 0x7fffff) | 0x800000;
-  for (int k = 0; k <= 9; ++k) {
-    std::uint64_t scaled = mantissa;
-    for (int i = 0; i < k; ++i) scaled *= 10;
+  std::uint64_t scaled = mantissa;  // mantissa * 10^k
+  for (int k = 0; k <= 9; ++k, scaled *= 10) {
     const std::uint64_t whole = scaled >> shift;
     if (whole < 100000) continue;
     if (whole >= 1000000) return false;  // 10^6 or more
