@@ -3,7 +3,10 @@
 // its exit status. WIDGET_STOCK_WRAPPER, when set, is put in front of the
 // program (a valgrind command line, say).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -193,6 +196,52 @@ TEST(EndToEndTest, FinalNumberIsWaitedForAndNotUsed) {
                   "\n Test promotion list runner\n\n X 0\n 0\n",
               outcome.out);
   }
+}
+
+// Reads from fd until want bytes have come, the other end is closed, or
+// nothing has come for a minute (a program that holds its output back
+// instead of writing it).
+std::string ReadUpTo(int fd, size_t want) {
+  std::string got;
+  char chunk[4096];
+  pollfd ready = {fd, POLLIN, 0};
+  while (got.size() < want && poll(&ready, 1, 60000) == 1) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n <= 0) break;
+    got.append(chunk, n);
+  }
+  return got;
+}
+
+// Transactions that come through a FIFO may come from a person or another
+// process that waits for their echoes: what has been flushed is written
+// before the program waits for the next transaction.
+TEST(EndToEndTest, ThroughAFifoEchoesArriveBeforeTheNextTransaction) {
+  Folder folder;
+  ASSERT_EQ(0, mkfifo((folder / "transaction.txt").c_str(), 0600));
+  WriteFile(folder / "stdin", "");
+  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
+  const std::string command = "cd '" + folder.path() + "' && " +
+                              (wrapper ? wrapper : "") +
+                              " " WIDGET_STOCK_BINARY " < stdin 2> stderr";
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_NE(nullptr, output);
+  const int fifo = open((folder / "transaction.txt").c_str(), O_WRONLY);
+  ASSERT_GE(fifo, 0);
+
+  const std::string first = "S 5\nS 6\n";
+  ASSERT_EQ(static_cast<ssize_t>(first.size()),
+            write(fifo, first.data(), first.size()));
+  const std::string echoed = kSep + "\n" + "S 5" + kSep + "\n";
+  EXPECT_EQ(echoed, ReadUpTo(fileno(output), echoed.size()));
+
+  ASSERT_EQ(2, write(fifo, " \n", 2));
+  close(fifo);
+  EXPECT_EQ("S 6" + kSep +
+                "\n Test receive list  runner\n\n X 0\n 0\n 0"
+                "\n Test promotion list runner\n\n X 0\n 0\n",
+            ReadUpTo(fileno(output), SIZE_MAX));
+  EXPECT_EQ(0, WEXITSTATUS(pclose(output)));
 }
 
 TEST(EndToEndTest, FullOutputIsAFailedRun) {
