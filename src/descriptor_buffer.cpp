@@ -11,7 +11,7 @@ DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) {
 
 DescriptorBuffer::~DescriptorBuffer() {
   hold_ = false;
-  sync();
+  DescriptorBuffer::sync();
 }
 
 bool DescriptorBuffer::holdflushes(bool hold) {
