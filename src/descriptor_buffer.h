@@ -37,7 +37,8 @@ class DescriptorBuffer : public std::streambuf {
   // Called when the write in progress is full: ends it, then buffers c.
   // Returns eof if a write failed, which makes the stream bad.
   int_type overflow(int_type c) override;
-  // Ends the write in progress and, unless flushes are held, makes it.
+  // Ends the write in progress, then makes every finished write unless
+  // flushes are held and one more whole write still fits behind them.
   // Writes resume after partial writes and interrupted calls. Returns 0, or
   // -1 if the descriptor refused the bytes (a full disk, say); those bytes
   // and all held after them are dropped.
