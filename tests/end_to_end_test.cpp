@@ -55,16 +55,22 @@ class Folder {
   std::string path_;
 };
 
+// The shell command that runs the program in folder, standard input from
+// the folder's stdin file and standard error into its stderr file, with
+// redirection (of standard output) added.
+std::string CommandInFolder(const Folder& folder,
+                            const std::string& redirection) {
+  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
+  return "cd '" + folder.path() + "' && " + (wrapper ? wrapper : "") +
+         " " WIDGET_STOCK_BINARY " < stdin 2> stderr " + redirection;
+}
+
 // Runs the program in folder with standard input fed from stdin_text and
 // standard output sent to output (a file in the folder unless a path).
 Outcome RunInFolder(const Folder& folder, const std::string& stdin_text,
                     const std::string& output = "stdout") {
   WriteFile(folder / "stdin", stdin_text);
-  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
-  std::string command =
-      "cd '" + folder.path() + "' && " + (wrapper ? wrapper : "") +
-      " " WIDGET_STOCK_BINARY " < stdin > " + output + " 2> stderr";
-  int raw = std::system(command.c_str());
+  int raw = std::system(CommandInFolder(folder, "> " + output).c_str());
   Outcome outcome;
   outcome.out = ReadFile(folder / "stdout");
   outcome.err = ReadFile(folder / "stderr");
@@ -220,11 +226,7 @@ TEST(EndToEndTest, ThroughAFifoEchoesArriveBeforeTheNextTransaction) {
   Folder folder;
   ASSERT_EQ(0, mkfifo((folder / "transaction.txt").c_str(), 0600));
   WriteFile(folder / "stdin", "");
-  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
-  const std::string command = "cd '" + folder.path() + "' && " +
-                              (wrapper ? wrapper : "") +
-                              " " WIDGET_STOCK_BINARY " < stdin 2> stderr";
-  FILE* output = popen(command.c_str(), "r");
+  FILE* output = popen(CommandInFolder(folder, "").c_str(), "r");
   ASSERT_NE(nullptr, output);
   const int fifo = open((folder / "transaction.txt").c_str(), O_WRONLY);
   ASSERT_GE(fifo, 0);
