@@ -1,23 +1,16 @@
 #include "descriptor_buffer.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
-DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) {
+DescriptorBuffer::DescriptorBuffer(int fd, WriteFunction write)
+    : fd_(fd), write_(write) {
   setp(buffer_, buffer_ + kWriteBytes);
 }
 
-DescriptorBuffer::~DescriptorBuffer() {
-  hold_ = false;
-  DescriptorBuffer::sync();
-}
-
-bool DescriptorBuffer::holdflushes(bool hold) {
-  hold_ = hold;
-  return hold || writefinished() == 0;
-}
+DescriptorBuffer::~DescriptorBuffer() { DescriptorBuffer::sync(); }
 
 DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
   if (sync() != 0) return traits_type::eof();
@@ -30,43 +23,33 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
 }
 
 int DescriptorBuffer::sync() {
-  char* const next = pptr();
-  if (next != pbase()) ends_.push_back(next);
-  // Hold on only while another whole write fits behind the held ones.
-  const size_t room = buffer_ + sizeof buffer_ - next;
-  if (hold_ && room >= kWriteBytes) {
-    setp(next, next + kWriteBytes);
-    return 0;
-  }
-  return writefinished();
-}
-
-int DescriptorBuffer::writefinished() {
-  int status = 0;
-  const char* begin = buffer_;
-  for (const char* end : ends_) {
-    if (!writeall(begin, end)) {
-      status = -1;
-      break;
-    }
-    begin = end;
-  }
-  // The write in progress starts where the last finished one ends.
-  const char* const progress = ends_.empty() ? pbase() : ends_.back();
-  const auto pending = static_cast<size_t>(pptr() - progress);
-  std::memmove(buffer_, progress, pending);
-  ends_.clear();
+  const bool written = !failed_ && write_all(pbase(), pptr());
+  // After a failure the text is dropped: nothing may follow the gap.
   setp(buffer_, buffer_ + kWriteBytes);
-  pbump(static_cast<int>(pending));
-  return status;
+  return written ? 0 : -1;
 }
 
-bool DescriptorBuffer::writeall(const char* begin, const char* end) {
-  while (begin < end) {
-    const ssize_t written = write(fd_, begin, end - begin);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    begin += written;
+bool DescriptorBuffer::write_all(const char* begin, const char* end) {
+  while (begin < end && !failed_) {
+    const ssize_t written = write_(fd_, begin, end - begin);
+    if (written > 0) {
+      begin += written;
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      failed_ = !wait_until_writable();
+    } else {
+      failed_ = true;
+    }
   }
-  return true;
+  return !failed_;
+}
+
+bool DescriptorBuffer::wait_until_writable() {
+  pollfd ready = {fd_, POLLOUT, 0};
+  for (;;) {
+    const int result = poll(&ready, 1, -1);
+    if (result > 0) return true;  // writable, or an error the write reports
+    if (result < 0 && errno != EINTR) return false;
+  }
 }

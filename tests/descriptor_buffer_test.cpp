@@ -5,9 +5,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,13 +145,12 @@ std::vector<StepsCase> StepsCases() {
   };
 }
 
-// Runs steps through a buffer on recorder, holding flushes or not, and
-// returns the writes made by the time the buffer is gone.
-std::vector<std::string> WritesOf(const std::vector<Step>& steps, bool hold,
+// Runs steps through a buffer on recorder and returns the writes made by
+// the time the buffer is gone.
+std::vector<std::string> WritesOf(const std::vector<Step>& steps,
                                   WriteRecorder* recorder) {
   {
     DescriptorBuffer buffer(recorder->in());
-    buffer.holdflushes(hold);
     std::ostream out(&buffer);
     for (const Step& step : steps) {
       out << step.text;
@@ -180,60 +183,133 @@ std::vector<std::string> ExpectedWrites(const std::vector<Step>& steps) {
   return writes;
 }
 
-TEST(DescriptorBufferTest, HoldingFlushesMakesTheSameWrites) {
+TEST(DescriptorBufferTest, EachFlushIsOneWriteCutAtTheBufferSize) {
   for (const StepsCase& c : StepsCases()) {
     WriteRecorder recorder;
-    const std::vector<std::string> expected = ExpectedWrites(c.steps);
-    EXPECT_EQ(expected, WritesOf(c.steps, /*hold=*/false, &recorder)) << c.name;
-    EXPECT_EQ(expected, WritesOf(c.steps, /*hold=*/true, &recorder)) << c.name;
+    EXPECT_EQ(ExpectedWrites(c.steps), WritesOf(c.steps, &recorder)) << c.name;
   }
 }
 
-TEST(DescriptorBufferTest, HeldWritesWaitUntilMoreThan8KiBAreHeld) {
-  WriteRecorder recorder;
-  DescriptorBuffer buffer(recorder.in());
-  buffer.holdflushes(true);
-  std::ostream out(&buffer);
-  const std::string line(1023, '.');
-  for (int i = 0; i < 8; ++i) {
-    out << line << std::endl;
-    EXPECT_TRUE(recorder.writes().empty()) << "after line " << i;
+// What the scripted write below does on each call: take at most `take`
+// bytes, or fail with `error` when it is not 0. Calls past the script take
+// everything.
+struct WriteAction {
+  size_t take;
+  int error;
+};
+
+// The state of the scripted write: a plain function pointer has no object.
+struct WriteScript {
+  std::vector<WriteAction> actions;
+  size_t calls = 0;
+  std::string arrived;
+};
+WriteScript script;
+
+ssize_t ScriptedWrite(int /*fd*/, const void* bytes, size_t count) {
+  const size_t call = script.calls++;
+  WriteAction action = {count, 0};
+  if (call < script.actions.size()) action = script.actions[call];
+  if (action.error != 0) {
+    errno = action.error;
+    return -1;
   }
-  out << "x" << std::endl;
-  const std::vector<std::string> writes = recorder.writes();
-  ASSERT_EQ(9u, writes.size());
-  EXPECT_EQ(line + "\n", writes[0]);
-  EXPECT_EQ("x\n", writes[8]);
+  const size_t taken = std::min(count, action.take);
+  script.arrived.append(static_cast<const char*>(bytes), taken);
+  return static_cast<ssize_t>(taken);
 }
 
-TEST(DescriptorBufferTest, StoppingToHoldMakesTheHeldWritesAtOnce) {
-  WriteRecorder recorder;
-  DescriptorBuffer buffer(recorder.in());
-  std::ostream out(&buffer);
-  buffer.holdflushes(true);
-  out << "a" << std::endl << "b" << std::endl << "unflushed";
-  EXPECT_TRUE(recorder.writes().empty());
-  EXPECT_TRUE(buffer.holdflushes(false));
-  EXPECT_EQ((std::vector<std::string>{"a\n", "b\n"}), recorder.writes());
-  out << " end" << std::endl;
-  EXPECT_EQ(std::vector<std::string>{"unflushed end\n"}, recorder.writes());
+struct ScriptCase {
+  const char* name;
+  std::vector<WriteAction> actions;
+  // What has arrived once all text below went through, and the stream's
+  // state.
+  std::string arrived;
+  bool good;
+};
+
+const WriteAction kWhole = {SIZE_MAX, 0};
+const WriteAction kEintr = {0, EINTR};
+const WriteAction kEagain = {0, EAGAIN};
+const WriteAction kEio = {0, EIO};
+
+// Three flushed lines, then text that only the end writes.
+const char* const kLines[] = {"first\n", "second\n", "third\n"};
+const char kUnflushed[] = "tail";
+
+const ScriptCase kScriptCases[] = {
+    {"every write whole", {}, "first\nsecond\nthird\ntail", true},
+    {"partial writes go on with the rest",
+     {{1, 0}, {2, 0}, {3, 0}, {1, 0}},
+     "first\nsecond\nthird\ntail",
+     true},
+    {"interrupted writes are made again",
+     {kEintr, {2, 0}, kEintr, kEintr},
+     "first\nsecond\nthird\ntail",
+     true},
+    {"a write that would block waits and is made again",
+     {kEagain, {3, 0}, {0, EWOULDBLOCK}, {1, 0}, kEagain},
+     "first\nsecond\nthird\ntail",
+     true},
+    {"a failure ends all writing, at exit too",
+     {kWhole, kEio},
+     "first\n",
+     false},
+    {"a failure in the middle of a line leaves what went before",
+     {kWhole, {3, 0}, kEio},
+     "first\nsec",
+     false},
+};
+
+TEST(DescriptorBufferTest, WritesLeaveNoGap) {
+  // Descriptor 1 is only polled, when a write would block: it need not be
+  // writable for long, only answer.
+  int pipe_fds[2];
+  ASSERT_EQ(0, pipe(pipe_fds));
+  for (const ScriptCase& c : kScriptCases) {
+    script = WriteScript{c.actions, 0, ""};
+    bool good = false;
+    {
+      DescriptorBuffer buffer(pipe_fds[1], ScriptedWrite);
+      std::ostream out(&buffer);
+      for (const char* line : kLines) out << line << std::flush;
+      out << kUnflushed;
+      good = out.good();
+    }
+    EXPECT_EQ(c.arrived, script.arrived) << c.name;
+    EXPECT_EQ(c.good, good) << c.name;
+  }
+  close(pipe_fds[0]);
+  close(pipe_fds[1]);
 }
 
-TEST(DescriptorBufferTest, AFailedHeldWriteIsReportedWhenItIsMade) {
-  const int full = open("/dev/full", O_WRONLY);
-  ASSERT_GE(full, 0);
+// A real non-blocking pipe that a slow reader empties: every byte arrives,
+// in order, though most writes first find the pipe full.
+TEST(DescriptorBufferTest, NonBlockingPipeGetsEveryByte) {
+  int pipe_fds[2];
+  ASSERT_EQ(0, pipe(pipe_fds));
+  fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
+  std::string text;
+  for (int i = 0; i < 50000; ++i) text += std::to_string(i) + '\n';
+  std::string received;
+  std::thread reader([&] {
+    char chunk[512];
+    for (ssize_t n; (n = read(pipe_fds[0], chunk, sizeof chunk)) > 0;) {
+      received.append(chunk, n);
+    }
+  });
   {
-    DescriptorBuffer buffer(full);
+    DescriptorBuffer buffer(pipe_fds[1]);
     std::ostream out(&buffer);
-    buffer.holdflushes(true);
-    out << "held" << std::endl;
+    for (size_t at = 0; at < text.size(); at += 7) {
+      out << text.substr(at, 7) << std::flush;
+    }
     EXPECT_TRUE(out.good());
-    EXPECT_FALSE(buffer.holdflushes(false));
-    buffer.holdflushes(true);
-    out << std::string(9000, 'x') << std::endl;
-    EXPECT_TRUE(out.bad());
   }
-  close(full);
+  close(pipe_fds[1]);
+  reader.join();
+  close(pipe_fds[0]);
+  EXPECT_EQ(text, received);
 }
 
 }  // namespace

@@ -246,6 +246,57 @@ TEST(EndToEndTest, ThroughAFifoEchoesArriveBeforeTheNextTransaction) {
   EXPECT_EQ(0, WEXITSTATUS(pclose(output)));
 }
 
+// The report is flushed, whole, before the program waits for its number: a
+// person at the terminal reads it while the program waits.
+TEST(EndToEndTest, ReportArrivesBeforeTheWaitForTheNumber) {
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "R 1 2\n \n");
+  ASSERT_EQ(0, mkfifo((folder / "stdin").c_str(), 0600));
+  FILE* output = popen(CommandInFolder(folder, "").c_str(), "r");
+  ASSERT_NE(nullptr, output);
+  const int typed = open((folder / "stdin").c_str(), O_WRONLY);
+  ASSERT_GE(typed, 0);
+
+  const std::string report = kSep + "\nReceived: 1 widgets at $2 each." + kSep +
+                             "\n Test receive list  runner\n\n R 0\n 1\n 2"
+                             "\n Test promotion list runner\n\n X 0\n 0\n";
+  EXPECT_EQ(report, ReadUpTo(fileno(output), report.size()));
+  ASSERT_EQ(3, write(typed, "42\n", 3));
+  close(typed);
+  EXPECT_EQ("", ReadUpTo(fileno(output), SIZE_MAX));
+  EXPECT_EQ(0, WEXITSTATUS(pclose(output)));
+}
+
+// Memory that runs out while the lists grow ends the run with status 1 and
+// a message, not an abort; what was flushed before stays written.
+TEST(EndToEndTest, OutOfMemoryEndsTheRunCleanly) {
+  if (WIDGET_STOCK_SANITIZED || std::getenv("WIDGET_STOCK_WRAPPER")) {
+    GTEST_SKIP() << "a sanitizer or valgrind needs more address space";
+  }
+  std::string transactions;
+  for (int i = 0; i < 400000; ++i) transactions += "P 1\n";
+  Folder folder;
+  WriteFile(folder / "transaction.txt", transactions);
+  WriteFile(folder / "stdin", "");
+  // About 12 MB of address space: enough to start, too little for 800,000
+  // list entries.
+  const std::string command =
+      "ulimit -v 12000 && " + CommandInFolder(folder, "> stdout");
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(1, WEXITSTATUS(raw));
+  EXPECT_EQ("widget-stock: out of memory\n", ReadFile(folder / "stderr"));
+
+  const std::string echo =
+      kSep + "\nPromotion: 1% discount for next 2 buying customers";
+  const std::string out = ReadFile(folder / "stdout");
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(0u, out.size() % echo.size()) << "a partial echo";
+  for (size_t at = 0; at < out.size(); at += echo.size()) {
+    ASSERT_EQ(echo, out.substr(at, echo.size())) << "at byte " << at;
+  }
+}
+
 TEST(EndToEndTest, FullOutputIsAFailedRun) {
   Folder folder;
   WriteFile(folder / "transaction.txt", "R 1 2\n \n");
