@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "console_format.h"
 #include "float_scan.h"
@@ -80,6 +81,12 @@ float readprice(FILE* file) {
   return price;
 }
 
+std::string price_text(float price) {
+  std::string text;
+  append_float(&text, price);
+  return text;
+}
+
 }  // namespace
 
 int readinrecord(FILE* file, Record* r) {
@@ -100,7 +107,7 @@ int readinrecord(FILE* file, Record* r) {
       r->quantity = readint(file);
       r->price = readprice(file);
       std::cout << "\nReceived: " << r->quantity << " widgets at $"
-                << general(r->price) << " each.";
+                << price_text(r->price) << " each.";
       break;
     case 'S':
       r->quantity = readint(file);

@@ -18,16 +18,17 @@ std::string Stream(float value) {
   return out.str();
 }
 
-std::string General(float value) {
-  std::ostringstream out;
-  out << general(value);
-  return out.str();
-}
-
 template <typename T, typename Append>
 std::string Appended(Append append, T value) {
   std::string text = "before ";
   append(&text, value);
+  return text;
+}
+
+// What append_float appends, alone.
+std::string Float(float value) {
+  std::string text;
+  append_float(&text, value);
   return text;
 }
 
@@ -38,7 +39,7 @@ std::string StreamAfter(T value) {
   return out.str();
 }
 
-TEST(GeneralTest, PrintsWhatTheStreamPrints) {
+TEST(AppendFloatTest, PrintsWhatTheStreamPrints) {
   const struct {
     float value;
     const char* text;
@@ -66,9 +67,9 @@ TEST(GeneralTest, PrintsWhatTheStreamPrints) {
       {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.text, General(c.value)) << c.text;
-    EXPECT_EQ(Stream(c.value), General(c.value)) << c.text;
-    EXPECT_EQ(std::string("before ") + c.text, Appended(appendfloat, c.value))
+    EXPECT_EQ(c.text, Float(c.value)) << c.text;
+    EXPECT_EQ(Stream(c.value), Float(c.value)) << c.text;
+    EXPECT_EQ(std::string("before ") + c.text, Appended(append_float, c.value))
         << c.text;
   }
 }
@@ -76,7 +77,7 @@ TEST(GeneralTest, PrintsWhatTheStreamPrints) {
 TEST(AppendTest, IntegersAsTheStreamPrintsThem) {
   const std::int32_t cases[] = {0, 7, -7, 150, 2147483647, -2147483647 - 1};
   for (std::int32_t value : cases) {
-    EXPECT_EQ(StreamAfter(value), Appended(appendint, value)) << value;
+    EXPECT_EQ(StreamAfter(value), Appended(append_int, value)) << value;
   }
 }
 
@@ -90,16 +91,16 @@ TEST(AppendTest, LinksAsTheStreamPrintsPointers) {
       reinterpret_cast<const void*>(~std::uintptr_t{0}),
   };
   for (const void* link : cases) {
-    EXPECT_EQ(StreamAfter(link), Appended(appendlink, link)) << link;
+    EXPECT_EQ(StreamAfter(link), Appended(append_link, link)) << link;
   }
-  EXPECT_EQ("before 0", Appended(appendlink, nullptr));
+  EXPECT_EQ("before 0", Appended(append_link, nullptr));
 }
 
 // Prices as people write them, and finite floats of every magnitude.
-TEST(GeneralTest, AgreesWithTheStreamOnManyValues) {
+TEST(AppendFloatTest, AgreesWithTheStreamOnManyValues) {
   for (int cents = -100000; cents <= 100000; ++cents) {
     const float value = static_cast<float>(cents) / 100.0f;
-    ASSERT_EQ(Stream(value), General(value)) << cents;
+    ASSERT_EQ(Stream(value), Float(value)) << cents;
   }
   std::mt19937 random(7);
   for (int i = 0; i < 200000; ++i) {
@@ -107,7 +108,7 @@ TEST(GeneralTest, AgreesWithTheStreamOnManyValues) {
     float value;
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
-    ASSERT_EQ(Stream(value), General(value)) << std::hexfloat << value;
+    ASSERT_EQ(Stream(value), Float(value)) << std::hexfloat << value;
   }
 }
 
