@@ -128,8 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   Record scratch;
   Node* receive = new Node;
   Node* promotion = new Node;
-  Node* receivetail = receive;
-  Node* promotiontail = promotion;
+  ListTails tails(receive, promotion);
   std::size_t calls = 0;
   int status = 0;
   try {
@@ -137,13 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       check(++calls <= size + 1, "one call per byte plus one");
       echo.str("");
       status = readinrecord(file, &scratch);
+      Node* receivetail = tails.receive_tail();
+      Node* promotiontail = tails.promotion_tail();
       const bool receiveunfilled = unfilled(receivetail);
       const bool promotionunfilled = unfilled(promotiontail);
-      assignlist(receivetail, promotiontail, &scratch);
+      tails.file(&scratch);
       checkfiling(scratch, echo.str(), added(receivetail, receiveunfilled),
                   added(promotiontail, promotionunfilled));
-      receivetail = lastnode(receivetail);
-      promotiontail = lastnode(promotiontail);
     }
   } catch (const FuzzExit& exit) {
     check(exit.status == 1, "a fatal error ends with status 1");

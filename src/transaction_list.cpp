@@ -72,6 +72,15 @@ int assignlist(Node* receive, Node* promotion, Record* r) {
   return 0;
 }
 
+ListTails::ListTails(Node* receive, Node* promotion)
+    : receive_(lastnode(receive)), promotion_(lastnode(promotion)) {}
+
+void ListTails::file(Record* r) {
+  assignlist(receive_, promotion_, r);
+  receive_ = lastnode(receive_);
+  promotion_ = lastnode(promotion_);
+}
+
 void releaselist(Node* head) {
   while (head != nullptr) {
     Node* next = head->getnext();

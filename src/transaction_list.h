@@ -67,6 +67,29 @@ Node* lastnode(Node* p);
 // REQUIRES: receive, promotion and r are not null.
 int assignlist(Node* receive, Node* promotion, Record* r);
 
+// Files records into a receive list and a promotion list in constant time
+// per record: it hands assignlist() each list's last node instead of its
+// head, and moves that tail forward after every filing, so that no filing
+// walks the list. Whoever owns the heads keeps owning every node.
+class ListTails {
+ public:
+  // REQUIRES: receive and promotion are the heads of their lists (or any
+  // nodes of them), not null, and outlive this object.
+  ListTails(Node* receive, Node* promotion);
+
+  // Files *r as assignlist() does, then moves both tails to the ends of
+  // their lists. REQUIRES: r is not null.
+  void file(Record* r);
+
+  // Returns the last node of each list.
+  Node* receive_tail() const { return receive_; }
+  Node* promotion_tail() const { return promotion_; }
+
+ private:
+  Node* receive_;
+  Node* promotion_;
+};
+
 // Deletes head and every node behind it, node by node. A null head is
 // nothing to release.
 void releaselist(Node* head);

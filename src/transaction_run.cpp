@@ -8,17 +8,11 @@
 
 void readtransactions(FILE* file, Record* scratch, Node* receive,
                       Node* promotion) {
-  // assignlist files behind the last node of the chain it is given. Handing
-  // it each list's last node, and moving that tail forward after each call,
-  // keeps filing constant time per record instead of a walk from the head.
-  Node* receivetail = receive;
-  Node* promotiontail = promotion;
+  ListTails tails(receive, promotion);
   int status = 0;
   while (status != 1) {
     status = readinrecord(file, scratch);
-    assignlist(receivetail, promotiontail, scratch);
-    receivetail = lastnode(receivetail);
-    promotiontail = lastnode(promotiontail);
+    tails.file(scratch);
   }
 }
 
@@ -26,31 +20,31 @@ namespace {
 
 // Append a node's first line to *text: its type and its link (as the
 // stream prints a pointer: 0x and hexadecimal, or 0).
-void formattypeandlink(const Node* node, std::string* text) {
+void format_type_and_link(const Node* node, std::string* text) {
   *text += "\n ";
   *text += node->info.type;
   *text += ' ';
-  appendlink(text, node->getnext());
+  append_link(text, node->getnext());
 }
 
 // Append a node's lines to *text: its type and link, then its values.
-void formatreceive(const Node* node, std::string* text) {
-  formattypeandlink(node, text);
+void format_receive(const Node* node, std::string* text) {
+  format_type_and_link(node, text);
   *text += "\n ";
-  appendint(text, node->info.quantity);
+  append_int(text, node->info.quantity);
   *text += "\n ";
-  appendfloat(text, node->info.price);
+  append_float(text, node->info.price);
 }
 
-void formatpromotion(const Node* node, std::string* text) {
-  formattypeandlink(node, text);
+void format_promotion(const Node* node, std::string* text) {
+  format_type_and_link(node, text);
   *text += "\n ";
-  appendint(text, node->info.discount);
+  append_int(text, node->info.discount);
 }
 
 // Prints every node from head on, an end of line and a flush between two
 // nodes. Each node is formatted into text and inserted in one piece.
-void printlist(const Node* head, void (*format)(const Node*, std::string*)) {
+void print_list(const Node* head, void (*format)(const Node*, std::string*)) {
   std::string text;
   for (const Node* node = head; node != nullptr; node = node->getnext()) {
     text.clear();
@@ -64,7 +58,7 @@ void printlist(const Node* head, void (*format)(const Node*, std::string*)) {
 
 void printlists(const Node* receive, const Node* promotion) {
   std::cout << "\n Test receive list  runner\n";
-  printlist(receive, formatreceive);
+  print_list(receive, format_receive);
   std::cout << "\n Test promotion list runner\n";
-  printlist(promotion, formatpromotion);
+  print_list(promotion, format_promotion);
 }

@@ -75,17 +75,17 @@ TEST(AssignlistTest, FromTheHeads) {
   }
 }
 
-// The driver hands assignlist each list's last node; the lists must come out
-// as if it had handed the heads.
-TEST(AssignlistTest, FromTheTails) {
+// Filing through the tails must give the lists that filing from the heads
+// gives, and keep each tail at the end of its list: a tail left behind would
+// make every later filing walk the list, and the run quadratic.
+TEST(ListTailsTest, FilesLikeTheHeadsAndStaysAtTheEnds) {
   for (const FilingCase& c : kFilingCases) {
     Lists lists;
-    Node* receivetail = lists.receive;
-    Node* promotiontail = lists.promotion;
+    ListTails tails(lists.receive, lists.promotion);
     for (Record r : c.filed) {
-      assignlist(receivetail, promotiontail, &r);
-      receivetail = lastnode(receivetail);
-      promotiontail = lastnode(promotiontail);
+      tails.file(&r);
+      EXPECT_EQ(nullptr, tails.receive_tail()->getnext()) << c.name;
+      EXPECT_EQ(nullptr, tails.promotion_tail()->getnext()) << c.name;
     }
     EXPECT_EQ(c.receive, Entries(lists.receive)) << c.name;
     EXPECT_EQ(c.promotion, Entries(lists.promotion)) << c.name;

@@ -81,14 +81,11 @@ std::string StreamText(T value) {
 // the last node of each list goes out with whatever follows it.
 TEST(PrintlistsTest, FlushesAfterEveryNodeButTheLastOfEachList) {
   Lists lists;
-  Node* receivetail = lists.receive;
-  Node* promotiontail = lists.promotion;
+  ListTails tails(lists.receive, lists.promotion);
   for (int i = 1; i <= 3000; ++i) {
     Record r = i % 3 == 0 ? MakeRecord('P', 0, 0.0f, i % 100)
                           : MakeRecord('R', i, 0.25f * i, 0);
-    assignlist(receivetail, promotiontail, &r);
-    receivetail = lastnode(receivetail);
-    promotiontail = lastnode(promotiontail);
+    tails.file(&r);
   }
 
   std::vector<std::string> expected;
@@ -123,11 +120,10 @@ TEST(PrintlistsTest, FlushesAfterEveryNodeButTheLastOfEachList) {
 // so that the run ends with a failure status.
 TEST(PrintlistsTest, StopsAtAFailedWriteAndMarksTheStreamBad) {
   Lists lists;
-  Node* tail = lists.receive;
+  ListTails tails(lists.receive, lists.promotion);
   for (int i = 1; i <= 5; ++i) {
     Record r = MakeRecord('R', i, 1.0f, 0);
-    assignlist(tail, lists.promotion, &r);
-    tail = lastnode(tail);
+    tails.file(&r);
   }
   FlushCapture out(/*failingflush=*/2);
   printlists(lists.receive, lists.promotion);
