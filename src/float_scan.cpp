@@ -19,8 +19,8 @@ bool isxdigitchar(int c) {
 // Reads one character and appends it to *text if it is expected (a
 // lowercase letter, matched in either case). Returns whether it was; a
 // character that was not expected is consumed all the same.
-bool takeletter(FILE* file, char expected, std::string* text) {
-  const int c = std::getc(file);
+bool takeletter(CharSource* source, char expected, std::string* text) {
+  const int c = source->get();
   if (lowercase(c) != expected) return false;
   *text += static_cast<char>(c);
   return true;
@@ -29,33 +29,30 @@ bool takeletter(FILE* file, char expected, std::string* text) {
 // Reads the rest of "nan", "inf" or "infinity", whose first letter is the
 // last character of *text, appending it. Returns false if the spelling
 // breaks off before "nan", before "inf", or between "inf" and "infinity".
-bool takeword(FILE* file, std::string* text) {
+bool takeword(CharSource* source, std::string* text) {
   if (lowercase(text->back()) == 'n') {
-    return takeletter(file, 'a', text) && takeletter(file, 'n', text);
+    return takeletter(source, 'a', text) && takeletter(source, 'n', text);
   }
-  if (!takeletter(file, 'n', text) || !takeletter(file, 'f', text)) {
+  if (!takeletter(source, 'n', text) || !takeletter(source, 'f', text)) {
     return false;
   }
-  const int c = std::getc(file);
-  if (lowercase(c) != 'i') {
-    if (c != EOF) std::ungetc(c, file);
-    return true;
-  }
-  *text += static_cast<char>(c);
-  return takeletter(file, 'n', text) && takeletter(file, 'i', text) &&
-         takeletter(file, 't', text) && takeletter(file, 'y', text);
+  if (lowercase(source->peek()) != 'i') return true;
+  *text += static_cast<char>(source->get());
+  return takeletter(source, 'n', text) && takeletter(source, 'i', text) &&
+         takeletter(source, 't', text) && takeletter(source, 'y', text);
 }
 
 // Reads digits (hexadecimal ones too if hex), one point and an exponent
 // ('e', or 'p' if hex, allowed once a digit has been seen, with a sign
-// right after it) from c on, appending them to *text, and leaves the first
-// character that does not belong unread. digit tells whether *text already
-// holds a digit.
-void takenumber(FILE* file, int c, bool hex, bool digit, std::string* text) {
+// right after it), appending them to *text, and leaves the first character
+// that does not belong unread. digit tells whether *text already holds a
+// digit.
+void takenumber(CharSource* source, bool hex, bool digit, std::string* text) {
   const char exponent = hex ? 'p' : 'e';
   bool dot = false;
   bool inexponent = false;
-  for (;; c = std::getc(file)) {
+  for (;; source->get()) {
+    int c = source->peek();
     const bool signofexponent =
         inexponent && text->back() == exponent && (c == '+' || c == '-');
     if (isdigitchar(c) || (hex && !inexponent && isxdigitchar(c))) {
@@ -70,7 +67,6 @@ void takenumber(FILE* file, int c, bool hex, bool digit, std::string* text) {
     }
     *text += static_cast<char>(c);
   }
-  if (c != EOF) std::ungetc(c, file);
 }
 
 // Converts text, which takenumber() or takeword() gathered, as strtof does,
@@ -101,38 +97,28 @@ bool convert(const std::string& text, bool decimal, float* value) {
 
 }  // namespace
 
-int scanfloat(FILE* file, float* value) {
-  int c = std::getc(file);
-  while (isspacechar(c)) c = std::getc(file);
-  if (c == EOF) return EOF;
+int scanfloat(CharSource* source, float* value) {
+  while (isspacechar(source->peek())) source->get();
+  if (source->peek() == EOF) return EOF;
   std::string text;
-  if (c == '+' || c == '-') {
-    text += static_cast<char>(c);
-    c = std::getc(file);
-    if (c == EOF) return 0;
+  if (source->peek() == '+' || source->peek() == '-') {
+    text += static_cast<char>(source->get());
+    if (source->peek() == EOF) return 0;
   }
   const size_t sign = text.size();
-  bool decimal = false;
-  if (lowercase(c) == 'n' || lowercase(c) == 'i') {
-    text += static_cast<char>(c);
-    if (!takeword(file, &text)) return 0;
-  } else {
-    bool hex = false;
-    bool digit = false;
-    if (c == '0') {
-      text += '0';
-      c = std::getc(file);
-      hex = lowercase(c) == 'x';
-      digit = !hex;
-      if (hex) {
-        text += static_cast<char>(c);
-        c = std::getc(file);
-      }
-    }
-    takenumber(file, c, hex, digit, &text);
-    // Nothing, or a bare "0x", spells no number.
-    if (text.size() == sign + (hex ? 2 : 0)) return 0;
-    decimal = !hex;
+  const int first = source->peek();
+  if (lowercase(first) == 'n' || lowercase(first) == 'i') {
+    text += static_cast<char>(source->get());
+    return takeword(source, &text) && convert(text, false, value) ? 1 : 0;
   }
-  return convert(text, decimal, value) ? 1 : 0;
+  bool hex = false;
+  if (first == '0') {
+    text += static_cast<char>(source->get());
+    hex = lowercase(source->peek()) == 'x';
+    if (hex) text += static_cast<char>(source->get());
+  }
+  takenumber(source, hex, first == '0' && !hex, &text);
+  // Nothing, or a bare "0x", spells no number.
+  if (text.size() == sign + (hex ? 2 : 0)) return 0;
+  return convert(text, !hex, value) ? 1 : 0;
 }

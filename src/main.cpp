@@ -8,13 +8,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <new>
 
 #include "descriptor_buffer.h"
+#include "diagnostic.h"
 #include "process_exit.h"
 #include "transaction_list.h"
+#include "transaction_reader.h"
 #include "transaction_run.h"
 
 namespace {
@@ -34,10 +37,19 @@ class StandardOutput {
   std::streambuf* const previous_;
 };
 
+// Writes a problem with the file as a whole to standard error, behind
+// all that standard output has been given.
+void report_file_error(const char* what, int error) {
+  std::cout.flush();
+  std::cerr << format_file_error(what, error) << std::flush;
+}
+
 FILE* open_transactions() {
   FILE* file = std::fopen("transaction.txt", "r");
   if (file == nullptr) {
+    const int error = errno;
     std::cout << std::endl << "File Open FAILURE!" << std::endl;
+    report_file_error("cannot open the file", error);
     exitprogram(1);
   }
   return file;
@@ -45,7 +57,9 @@ FILE* open_transactions() {
 
 void close_transactions(FILE* file) {
   if (std::fclose(file) != 0) {
+    const int error = errno;
     std::cout << std::endl << "File close FAILURE! " << std::endl;
+    report_file_error("cannot close the file", error);
   }
 }
 
@@ -63,8 +77,10 @@ void run() {
   Record* scratch = new Record;
   Node* receive = new Node;
   Node* promotion = new Node;
-
-  readtransactions(file, scratch, receive, promotion);
+  {
+    TransactionReader reader(file);
+    readtransactions(&reader, scratch, receive, promotion);
+  }
   printlists(receive, promotion);
   close_transactions(file);
 

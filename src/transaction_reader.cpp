@@ -1,5 +1,7 @@
 #include "transaction_reader.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -13,72 +15,22 @@ namespace {
 
 const char kSeparator[] =
     "\n--------------------------------------------------------";
+const char kByteOrderMark[] = "\xef\xbb\xbf";
 
-[[noreturn]] void failread() {
-  std::cout << std::endl << "File read FAILURE!" << std::endl;
-  exitprogram(1);
-}
+bool is_decimal(int c) { return c >= '0' && c <= '9'; }
+bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_blank(int c) { return c == ' ' || c == '\t'; }
 
-[[noreturn]] void failvalue() {
-  std::cout << "\n ERROR!!! Transaction value unreadable Exiting... ";
-  exitprogram(1);
-}
-
-[[noreturn]] void failtype() {
-  std::cout << "\n ERROR!!! Transaction type unidentified Exiting... ";
-  exitprogram(1);
-}
-
-// Returns the next byte of file, or EOF at its end. A read error is fatal:
-// it must not pass for the end of the file.
-int nextbyte(FILE* file) {
-  int c = std::getc(file);
-  if (c == EOF && std::ferror(file)) failread();
-  return c;
-}
-
-// Returns the next character, folding a carriage return that is directly
-// followed by a line feed into that line feed; EOF at the end of the file.
-int readchar(FILE* file) {
-  int c = nextbyte(file);
-  if (c == '\r') {
-    int following = nextbyte(file);
-    if (following == '\n') return '\n';
-    if (following != EOF) std::ungetc(following, file);
+// The last number of a transaction of this type.
+Field last_field(char type) {
+  switch (type) {
+    case 'R':
+      return Field::kPriceOfR;
+    case 'S':
+      return Field::kQuantityOfS;
+    default:
+      return Field::kDiscountOfP;
   }
-  return c;
-}
-
-bool isdecimal(int c) { return c >= '0' && c <= '9'; }
-
-// Reads an integer as "%d" does: white space skipped (line ends included),
-// an optional sign, then decimal digits up to the first other character,
-// which stays unread. No digits, or a value outside 32 bits, is fatal.
-std::int32_t readint(FILE* file) {
-  int c = nextbyte(file);
-  while (c == ' ' || (c >= '\t' && c <= '\r')) c = nextbyte(file);
-  bool negative = c == '-';
-  if (c == '-' || c == '+') c = nextbyte(file);
-  if (!isdecimal(c)) failvalue();
-  const std::int64_t limit = negative ? -std::int64_t{INT32_MIN} : INT32_MAX;
-  std::int64_t magnitude = 0;
-  for (; isdecimal(c); c = nextbyte(file)) {
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > limit) failvalue();
-  }
-  if (c != EOF) std::ungetc(c, file);
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-}
-
-// Reads a price as fscanf's "%f" would, so that every spelling the C
-// library takes is taken. A failed conversion, or a value that is not a
-// finite float ("nan", "inf", "1e39"), is fatal.
-float readprice(FILE* file) {
-  float price = 0.0f;
-  const int converted = scanfloat(file, &price);
-  if (std::ferror(file)) failread();
-  if (converted != 1 || !std::isfinite(price)) failvalue();
-  return price;
 }
 
 std::string price_text(float price) {
@@ -87,40 +39,210 @@ std::string price_text(float price) {
   return text;
 }
 
-}  // namespace
-
-int readinrecord(FILE* file, Record* r) {
-  std::cout << kSeparator;
-  int c = readchar(file);
-  if (c == EOF) {
-    // An empty file keeps the default type and fails below; after a
-    // transaction the end of the file ends the reading like the terminator.
-    if (r->type == 'X') failtype();
-    r->type = ' ';
-    return 1;
-  }
-  r->type = static_cast<char>(c);
-  switch (r->type) {
-    case ' ':
-      return 1;
+void echo(const Record& r) {
+  switch (r.type) {
     case 'R':
-      r->quantity = readint(file);
-      r->price = readprice(file);
-      std::cout << "\nReceived: " << r->quantity << " widgets at $"
-                << price_text(r->price) << " each.";
+      std::cout << "\nReceived: " << r.quantity << " widgets at $"
+                << price_text(r.price) << " each.";
       break;
     case 'S':
-      r->quantity = readint(file);
-      std::cout << std::endl << r->type << " " << r->quantity;
+      std::cout << std::endl << r.type << " " << r.quantity;
       break;
     case 'P':
-      r->discount = readint(file);
-      std::cout << "\nPromotion: " << r->discount
+      std::cout << "\nPromotion: " << r.discount
                 << "% discount for next 2 buying customers";
       break;
-    default:
-      failtype();
   }
-  readchar(file);
+}
+
+// Prints the message that ends the run for d on standard output, the
+// diagnostic on standard error, and ends the process.
+[[noreturn]] void fail(const Diagnostic& d) {
+  switch (d.problem) {
+    case Problem::kReadError:
+      std::cout << std::endl << "File read FAILURE!" << std::endl;
+      break;
+    case Problem::kEmptyFile:
+    case Problem::kUnknownType:
+      std::cout << "\n ERROR!!! Transaction type unidentified Exiting... ";
+      break;
+    default:
+      std::cout << "\n ERROR!!! Transaction value unreadable Exiting... ";
+      break;
+  }
+  report(d, d.problem != Problem::kReadError);
+  exitprogram(1);
+}
+
+// Reports the warnings that reader has found, then ends the process if d
+// is an error.
+void settle(TransactionReader* reader, const Diagnostic& d) {
+  for (const Diagnostic& warning : reader->take_warnings()) {
+    report(warning, true);
+  }
+  if (d.failed()) fail(d);
+}
+
+}  // namespace
+
+Diagnostic TransactionReader::read_type(Record* r) {
+  const Position where = source_.position();
+  const int c = source_.peek();
+  if (source_.failed()) {
+    return diagnose(Problem::kReadError, Field::kNone, where, "");
+  }
+  if (c == EOF) {
+    // An empty file keeps the default type; after a transaction the end of
+    // the file ends the reading like the terminator.
+    if (r->type == 'X') {
+      return diagnose(Problem::kEmptyFile, Field::kNone, where, "");
+    }
+    r->type = ' ';
+    return {};
+  }
+  if (c == ' ' || c == 'R' || c == 'S' || c == 'P') {
+    r->type = static_cast<char>(source_.get());
+    return {};
+  }
+  Diagnostic d = diagnose(Problem::kUnknownType, Field::kNone, where,
+                          std::string(1, static_cast<char>(c)));
+  if (where.column == 1 && d.line.compare(0, 3, kByteOrderMark) == 0) {
+    d.found = kByteOrderMark;
+  }
+  return d;
+}
+
+Diagnostic TransactionReader::read_numbers(Record* r) {
+  Diagnostic problem;
+  switch (r->type) {
+    case 'R':
+      r->quantity = read_int(Field::kQuantityOfR, r->quantity, &problem);
+      if (problem.failed()) break;
+      check_number_end(Field::kQuantityOfR);
+      r->price = read_price(r->price, &problem);
+      break;
+    case 'S':
+      r->quantity = read_int(Field::kQuantityOfS, r->quantity, &problem);
+      break;
+    case 'P':
+      r->discount = read_int(Field::kDiscountOfP, r->discount, &problem);
+      break;
+  }
+  if (source_.failed()) {
+    return diagnose(Problem::kReadError, Field::kNone, source_.position(), "");
+  }
+  return problem;
+}
+
+Diagnostic TransactionReader::read_line_end(const Record& r) {
+  while (is_blank(source_.peek())) source_.get();
+  const Position where = source_.position();
+  const int c = source_.get();
+  if (c != '\n' && c != EOF) {
+    warnings_.push_back(diagnose(Problem::kTextAtLineEnd, last_field(r.type),
+                                 where, std::string(1, static_cast<char>(c))));
+  }
+  if (source_.failed()) {
+    return diagnose(Problem::kReadError, Field::kNone, where, "");
+  }
+  return {};
+}
+
+std::vector<Diagnostic> TransactionReader::take_warnings() {
+  std::vector<Diagnostic> taken;
+  taken.swap(warnings_);
+  return taken;
+}
+
+// Reads an integer as "%d" does: white space skipped (line ends included),
+// an optional sign, then decimal digits up to the first other character,
+// which stays unread. Returns old and sets *problem if there are no digits
+// or the value does not fit in 32 bits.
+std::int32_t TransactionReader::read_int(Field field, std::int32_t old,
+                                         Diagnostic* problem) {
+  skip_space();
+  const Position where = source_.position();
+  std::string text;
+  const bool negative = source_.peek() == '-';
+  if (negative || source_.peek() == '+')
+    text += static_cast<char>(source_.get());
+  if (!is_decimal(source_.peek())) {
+    *problem = diagnose(Problem::kNoNumber, field, where, word_at(where));
+    return old;
+  }
+  const std::int64_t limit = negative ? -std::int64_t{INT32_MIN} : INT32_MAX;
+  std::int64_t magnitude = 0;
+  while (is_decimal(source_.peek())) {
+    const int c = source_.get();
+    text += static_cast<char>(c);
+    if (magnitude <= limit) magnitude = magnitude * 10 + (c - '0');
+  }
+  if (magnitude > limit) {
+    *problem = diagnose(Problem::kOutOfRange, field, where, text);
+    return old;
+  }
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+// Reads a price as fscanf's "%f" would, so that every spelling the C
+// library takes is taken. Returns old and sets *problem if the text spells
+// no number, or a number that is not a finite float ("nan", "inf", "1e39").
+float TransactionReader::read_price(float old, Diagnostic* problem) {
+  skip_space();
+  const Position where = source_.position();
+  float price = old;
+  const int converted = scanfloat(&source_, &price);
+  if (converted == 1 && std::isfinite(price)) return price;
+  *problem = diagnose(converted == 1 ? Problem::kNotFinite : Problem::kNoNumber,
+                      Field::kPriceOfR, where, word_at(where));
+  return old;
+}
+
+void TransactionReader::check_number_end(Field field) {
+  const int c = source_.peek();
+  if (c == EOF || is_space(c)) return;
+  const Position where = source_.position();
+  warnings_.push_back(
+      diagnose(Problem::kTextAfterNumber, field, where, word_at(where)));
+}
+
+void TransactionReader::skip_space() {
+  while (is_space(source_.peek())) source_.get();
+}
+
+Diagnostic TransactionReader::diagnose(Problem problem, Field field,
+                                       Position where, std::string found) {
+  Diagnostic d;
+  d.problem = problem;
+  d.field = field;
+  d.where = where;
+  d.found = std::move(found);
+  d.line = source_.line_text(where.line);
+  d.error = source_.error();
+  return d;
+}
+
+std::string TransactionReader::word_at(Position where) {
+  const std::string line = source_.line_text(where.line);
+  const size_t first = static_cast<size_t>(where.column - 1);
+  if (first >= line.size()) return "";
+  size_t end = first + 1;
+  while (end < line.size() && !is_space(line[end])) ++end;
+  return line.substr(first, end - first);
+}
+
+int readinrecord(TransactionReader* reader, Record* r) {
+  std::cout << kSeparator;
+  settle(reader, reader->read_type(r));
+  if (r->type == ' ') return 1;
+  settle(reader, reader->read_numbers(r));
+  echo(*r);
+  settle(reader, reader->read_line_end(*r));
   return 0;
+}
+
+void report(const Diagnostic& d, bool mid_line) {
+  std::cout.flush();
+  if (mid_line && isatty(STDERR_FILENO)) std::cerr << '\n';
+  std::cerr << format_diagnostic(d) << std::flush;
 }

@@ -6,31 +6,82 @@
 //   R <quantity> <price>    stock received
 //   S <quantity>            a quantity, echoed only
 //   P <discount>            promotion, discount in percent
-// and a line that starts with a space ends the transactions. A carriage
-// return directly followed by a line feed reads as that line feed.
+// and a line that starts with a space ends the transactions. Spaces and
+// tabs behind the last number belong to its line; the one character after
+// them is taken for the line end. A carriage return directly followed by a
+// line feed reads as that line feed.
 
 #ifndef WIDGET_STOCK_TRANSACTION_READER_H_
 #define WIDGET_STOCK_TRANSACTION_READER_H_
 
 #include <cstdio>
+#include <vector>
 
+#include "char_source.h"
+#include "diagnostic.h"
 #include "transaction_list.h"
 
-// Prints a separator line, reads one transaction from file into *r and
+// The reading of the transactions, one step at a time. Each step reports a
+// problem as a value and never ends the process; warnings gather until
+// they are taken.
+class TransactionReader {
+ public:
+  // Reads from file, which the caller keeps open and owns for the lifetime
+  // of this object. REQUIRES: file is open for reading.
+  explicit TransactionReader(FILE* file) : source_(file) {}
+
+  // Reads the type character into r->type. At the end of the file, r->type
+  // becomes ' ' once *r has held a transaction; an empty file (r->type still
+  // 'X') is a problem. Returns the problem, if any, with r->type unchanged.
+  Diagnostic read_type(Record* r);
+  // Reads the numbers of r->type into the members it carries; the others
+  // keep their values. Returns the first problem, if any.
+  Diagnostic read_numbers(Record* r);
+  // Skips spaces and tabs, then reads the one character that ends the line.
+  // Returns a problem only if the file cannot be read.
+  Diagnostic read_line_end(const Record& r);
+
+  // Returns the warnings found since the last call, oldest first.
+  std::vector<Diagnostic> take_warnings();
+
+ private:
+  std::int32_t read_int(Field field, std::int32_t old, Diagnostic* problem);
+  float read_price(float old, Diagnostic* problem);
+  // Warns if text stands directly behind the number just read.
+  void check_number_end(Field field);
+  // Skips white space, line ends included, as "%d" and "%f" do.
+  void skip_space();
+  // Returns a diagnostic of the given kind at where, on the current line.
+  Diagnostic diagnose(Problem problem, Field field, Position where,
+                      std::string found);
+  // Returns the text from where on up to the next white space or line end.
+  std::string word_at(Position where);
+
+  CharSource source_;
+  std::vector<Diagnostic> warnings_;
+};
+
+// Prints a separator line, reads one transaction through reader into *r and
 // echoes it. Overwrites r->type and only the members that this type carries;
-// the others keep their values. Then reads and discards the one character
-// behind the last number (the line end of a well-formed line).
+// the others keep their values. Then reads and discards the character that
+// ends the line, behind any spaces and tabs.
 //
 // Returns 0 after an 'R', 'S' or 'P' transaction, and 1 at the terminator:
 // a line that starts with a space, or the end of the file once *r has held
 // a transaction (r->type then becomes ' ').
 //
-// Prints its message and ends the process with status 1 through
-// exitprogram() on an unidentified type character (an empty file, where
-// r->type is still 'X', included), on a number that cannot be read or is out
-// of range, and on a read error.
+// Writes each warning to standard error. On an unidentified type character
+// (an empty file included), on a number that cannot be read or is out of
+// range, and on a read error, prints its message to standard output, the
+// diagnostic to standard error, and ends the process with status 1 through
+// exitprogram().
 //
-// REQUIRES: file is open for reading; r is not null.
-int readinrecord(FILE* file, Record* r);
+// REQUIRES: reader and r are not null.
+int readinrecord(TransactionReader* reader, Record* r);
+
+// Writes a diagnostic to standard error, after all that standard output has
+// been given. mid_line tells that standard output stopped in the middle of
+// a line: on a terminal, the diagnostic then starts on a line of its own.
+void report(const Diagnostic& d, bool mid_line);
 
 #endif  // WIDGET_STOCK_TRANSACTION_READER_H_

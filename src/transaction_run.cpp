@@ -4,14 +4,13 @@
 #include <string>
 
 #include "console_format.h"
-#include "transaction_reader.h"
 
-void readtransactions(FILE* file, Record* scratch, Node* receive,
+void readtransactions(TransactionReader* reader, Record* scratch, Node* receive,
                       Node* promotion) {
   ListTails tails(receive, promotion);
   int status = 0;
   while (status != 1) {
-    status = readinrecord(file, scratch);
+    status = readinrecord(reader, scratch);
     tails.file(scratch);
   }
 }

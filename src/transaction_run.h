@@ -5,17 +5,15 @@
 #ifndef WIDGET_STOCK_TRANSACTION_RUN_H_
 #define WIDGET_STOCK_TRANSACTION_RUN_H_
 
-#include <cstdio>
-
 #include "transaction_list.h"
+#include "transaction_reader.h"
 
-// Reads and echoes the transactions of file up to the terminator, filing
+// Reads and echoes the transactions through reader up to the terminator, filing
 // each into the lists that start at receive and promotion, with scratch as
 // the record that every read overwrites. The lists keep owning their nodes.
 // Ends the process as readinrecord() does on a fatal error.
-// REQUIRES: file is open for reading; scratch, receive and promotion are not
-// null.
-void readtransactions(FILE* file, Record* scratch, Node* receive,
+// REQUIRES: reader, scratch, receive and promotion are not null.
+void readtransactions(TransactionReader* reader, Record* scratch, Node* receive,
                       Node* promotion);
 
 // Prints the receive list, then the promotion list, each under its title

@@ -115,8 +115,9 @@ struct FixtureCase {
   int status;
 };
 
-// Each case is a folder in tests/e2e holding transaction.txt and the
-// expected standard output, addresses masked.
+// Each case is a folder in tests/e2e holding transaction.txt, the expected
+// standard output, addresses masked, and the expected standard error if the
+// run writes any.
 const FixtureCase kFixtures[] = {
     {"example", 0},
     {"example_crlf", 0},
@@ -125,10 +126,10 @@ const FixtureCase kFixtures[] = {
     {"one_node_each", 0},
     {"numbers_below", 0},
     {"two_trailing_spaces", 0},
+    {"one_trailing_space", 0},
     {"end_of_file_as_terminator", 0},
     {"empty", 1},
     {"empty_line", 1},
-    {"one_trailing_space", 1},
     {"stale_value", 1},
     {"quantity_out_of_range", 1},
     {"price_not_finite", 1},
@@ -138,6 +139,12 @@ const FixtureCase kFixtures[] = {
     {"ends_inside_a_number", 1},
     {"type_then_end_of_file", 1},
     {"huge_exponent", 1},
+    {"tabs_before_a_bad_price", 1},
+    {"percent_behind_a_discount", 1},
+    {"byte_order_mark", 1},
+    {"comma_in_a_price", 1},
+    {"point_in_a_quantity", 1},
+    {"lower_case_type", 1},
 };
 
 TEST(EndToEndTest, FixturesMatchByteForByte) {
@@ -146,7 +153,8 @@ TEST(EndToEndTest, FixturesMatchByteForByte) {
     const std::string input = ReadFile(dir + "/transaction.txt");
     Outcome outcome = RunOn(input, "0\n");
     EXPECT_EQ(ReadFile(dir + "/stdout"), MaskAddresses(outcome.out)) << c.name;
-    EXPECT_EQ(c.status, outcome.status) << c.name << "\n" << outcome.err;
+    EXPECT_EQ(ReadFile(dir + "/stderr"), outcome.err) << c.name;
+    EXPECT_EQ(c.status, outcome.status) << c.name;
   }
 }
 
@@ -179,7 +187,11 @@ TEST(EndToEndTest, MissingFile) {
   Folder folder;
   Outcome outcome = RunInFolder(folder, "0\n");
   EXPECT_EQ("\nFile Open FAILURE!\n", outcome.out);
-  EXPECT_EQ(1, outcome.status) << outcome.err;
+  EXPECT_EQ(
+      "widget-stock: transaction.txt: error: cannot open the file: No such "
+      "file or directory\n",
+      outcome.err);
+  EXPECT_EQ(1, outcome.status);
 }
 
 TEST(EndToEndTest, FolderNamedLikeTheFileIsAReadFailure) {
@@ -187,7 +199,74 @@ TEST(EndToEndTest, FolderNamedLikeTheFileIsAReadFailure) {
   mkdir((folder / "transaction.txt").c_str(), 0755);
   Outcome outcome = RunInFolder(folder, "0\n");
   EXPECT_EQ(kSep + "\nFile read FAILURE!\n", outcome.out);
-  EXPECT_EQ(1, outcome.status) << outcome.err;
+  EXPECT_EQ(
+      "widget-stock: transaction.txt:1:1: error: cannot read the file: Is a "
+      "directory\n",
+      outcome.err);
+  EXPECT_EQ(1, outcome.status);
+}
+
+// The first line of standard error for each kind of problem; the fixtures
+// show whole diagnostics.
+TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
+  const struct {
+    std::string input;
+    const char* first_line;
+  } cases[] = {
+      {"",
+       "1:1: error: the file is empty; expected a transaction, or a line "
+       "that starts with a space to end them"},
+      {"S 1\nx\n",
+       "2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found 'x' "
+       "(types are upper case)"},
+      {"R 1 2\n\n",
+       "2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found an "
+       "empty line"},
+      {"S\tabc\n",
+       "1:3: error: expected a quantity (a whole number) after "
+       "'S', found 'abc'"},
+      {"R 1\n",
+       "2:1: error: expected a unit price (a number) after the "
+       "quantity, found the end of the file"},
+      {"P 99999999999\n",
+       "1:3: error: the discount '99999999999' is out of "
+       "range: it must lie between -2147483648 and "
+       "2147483647"},
+      {"P -\n",
+       "1:3: error: expected a discount in percent (a whole "
+       "number) after 'P', found '-'"},
+      {"R 1 -inf\n",
+       "1:5: error: the unit price '-inf' is not a finite "
+       "number"},
+      {"S 1\x01\n \n",
+       "1:4: warning: expected the end of the line after "
+       "the quantity, found '\\x01'; it is taken for the "
+       "line end"},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = RunOn(c.input, "0\n");
+    const std::string first = outcome.err.substr(0, outcome.err.find('\n'));
+    EXPECT_EQ(std::string("widget-stock: transaction.txt:") + c.first_line,
+              first)
+        << c.input;
+  }
+}
+
+// Blanks behind the last number belong to its line: the lines below are
+// read on, and a clean run writes nothing to standard error.
+TEST(EndToEndTest, BlanksBehindTheLastNumberAreForgiven) {
+  Outcome outcome = RunOn("R 12 1.50  \nS 5 \nP 10\t\r\n \n", "0\n");
+  EXPECT_EQ(kSep + "\nReceived: 12 widgets at $1.5 each." + kSep + "\nS 5" +
+                kSep + "\nPromotion: 10% discount for next 2 buying customers" +
+                kSep +
+                "\n Test receive list  runner\n\n R 0\n 12\n 1.5"
+                "\n Test promotion list runner\n\n P 0x@\n 10\n\n P 0\n "
+                "10\n",
+            MaskAddresses(outcome.out));
+  EXPECT_EQ("", outcome.err);
+  EXPECT_EQ(0, outcome.status);
 }
 
 // The final read waits for a word, skipping empty lines, or for the end of

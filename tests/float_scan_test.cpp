@@ -38,9 +38,14 @@ Scan Describe(int result, float value, FILE* file) {
 
 Scan WithScanfloat(const std::string& text) {
   MemoryFile file(text);
+  CharSource source(file.get());
   float value = kUntouched;
-  const int result = scanfloat(file.get(), &value);
-  return Describe(result, value, file.get());
+  const int result = scanfloat(&source, &value);
+  std::string rest;
+  for (int c; (c = source.get()) != EOF;) rest += static_cast<char>(c);
+  Scan scan{result, 0, rest};
+  std::memcpy(&scan.bits, &value, sizeof value);
+  return scan;
 }
 
 Scan WithFscanf(const std::string& text) {
@@ -110,7 +115,8 @@ TEST(ScanfloatTest, NanKeepsItsSign) {
   for (const char* text : {"nan", "-NaN", "+nAn("}) ExpectSameAsFscanf(text);
   float value = 0.0f;
   MemoryFile file("-nan");
-  ASSERT_EQ(1, scanfloat(file.get(), &value));
+  CharSource source(file.get());
+  ASSERT_EQ(1, scanfloat(&source, &value));
   EXPECT_TRUE(std::isnan(value));
   EXPECT_TRUE(std::signbit(value));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sstream>
 #include <string>
 
 #include "test_support.h"
@@ -19,6 +21,7 @@ std::string Promotion(const std::string& discount) {
 
 struct Reading {
   std::string echo;
+  std::string warnings;
   int calls = 0;
   int result = 0;
   Record record;
@@ -28,14 +31,19 @@ struct Reading {
 // once per byte plus once, and keeps what it printed.
 Reading ReadAll(const std::string& text) {
   MemoryFile file(text);
+  TransactionReader reader(file.get());
   Reading reading;
   StdoutCapture out;
+  std::ostringstream err;
+  std::streambuf* const saved = std::cerr.rdbuf(err.rdbuf());
   while (reading.result != 1 &&
          reading.calls <= static_cast<int>(text.size())) {
-    reading.result = readinrecord(file.get(), &reading.record);
+    reading.result = readinrecord(&reader, &reading.record);
     ++reading.calls;
   }
+  std::cerr.rdbuf(saved);
   reading.echo = out.str();
+  reading.warnings = err.str();
   return reading;
 }
 
@@ -67,8 +75,9 @@ const EchoCase kEchoCases[] = {
      kSep + Received("150", "1.5") + kSep + "\nS 7" + kSep},
     {"type against its number", "R150 1.5\nP30\n ",
      kSep + Received("150", "1.5") + kSep + Promotion("30") + kSep},
-    {"two trailing spaces end the reading", "S 1  \nR 2 3\n",
-     kSep + "\nS 1" + kSep},
+    {"blanks behind the last number belong to its line",
+     "S 1  \nR 2 3 \t\nP 4\t\r\n \n",
+     kSep + "\nS 1" + kSep + Received("2", "3") + kSep + Promotion("4") + kSep},
     {"end of file ends the reading", "P 5\n", kSep + Promotion("5") + kSep},
     {"end of file right behind a number", "R 5 2",
      kSep + Received("5", "2") + kSep},
@@ -103,17 +112,42 @@ TEST(ReadinrecordTest, EchoesEveryTransactionUpToTheEnd) {
   }
 }
 
+// Text where a line should end, or right behind a number, is read as
+// before, and each such place is reported on standard error.
+TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
+  Reading reading = ReadAll("R 12+3\rP 10%");
+  EXPECT_EQ(kSep + Received("12", "3") + kSep + Promotion("10") + kSep,
+            reading.echo);
+  EXPECT_EQ(
+      "widget-stock: transaction.txt:1:5: warning: the quantity ends where "
+      "'+3' begins; a quantity is a whole number\n"
+      "    1 | R 12+3?P 10%\n"
+      "      |     ^\n"
+      "widget-stock: transaction.txt:1:7: warning: expected the end of the "
+      "line after the unit price, found '\\r'; it is taken for the line "
+      "end\n"
+      "    1 | R 12+3?P 10%\n"
+      "      |       ^\n"
+      "widget-stock: transaction.txt:1:12: warning: expected the end of the "
+      "line after the discount, found '%'; it is taken for the line end\n"
+      "    1 | R 12+3?P 10%\n"
+      "      |            ^\n",
+      reading.warnings);
+  EXPECT_EQ("", ReadAll(kExample).warnings);
+}
+
 TEST(ReadinrecordTest, FillsOnlyTheMembersOfItsType) {
   MemoryFile file("R 150 1.5\nP 30\nS 7\n ");
+  TransactionReader reader(file.get());
   Record r;
   StdoutCapture out;
-  EXPECT_EQ(0, readinrecord(file.get(), &r));
+  EXPECT_EQ(0, readinrecord(&reader, &r));
   EXPECT_EQ(MakeRecord('R', 150, 1.5f, 0), r);
-  EXPECT_EQ(0, readinrecord(file.get(), &r));
+  EXPECT_EQ(0, readinrecord(&reader, &r));
   EXPECT_EQ(MakeRecord('P', 150, 1.5f, 30), r);
-  EXPECT_EQ(0, readinrecord(file.get(), &r));
+  EXPECT_EQ(0, readinrecord(&reader, &r));
   EXPECT_EQ(MakeRecord('S', 7, 1.5f, 30), r);
-  EXPECT_EQ(1, readinrecord(file.get(), &r));
+  EXPECT_EQ(1, readinrecord(&reader, &r));
   EXPECT_EQ(MakeRecord(' ', 7, 1.5f, 30), r);
 }
 
@@ -123,65 +157,75 @@ TEST(ReadinrecordTest, EndOfFileAfterATransactionActsAsTheTerminator) {
   EXPECT_EQ(MakeRecord(' ', 5, 0.0f, 0), reading.record);
 }
 
-struct FatalCase {
+// Runs the reading steps as readinrecord does until the first error, and
+// describes it as "LINE:COLUMN kind 'found'"; "none" if the reading ends.
+std::string FirstError(const std::string& text) {
+  MemoryFile file(text);
+  TransactionReader reader(file.get());
+  Record r;
+  for (size_t steps = 0; steps <= text.size(); ++steps) {
+    Diagnostic d = reader.read_type(&r);
+    if (!d.failed() && r.type != ' ') d = reader.read_numbers(&r);
+    if (!d.failed() && r.type != ' ') d = reader.read_line_end(r);
+    if (d.failed()) {
+      const char* const kinds[] = {"none",   "read",  "empty",     "type",
+                                   "number", "range", "not finite"};
+      return std::to_string(d.where.line) + ":" +
+             std::to_string(d.where.column) + " " +
+             kinds[static_cast<int>(d.problem)] + " " + quote(d.found);
+    }
+    if (r.type == ' ') break;
+  }
+  return "none";
+}
+
+struct ErrorCase {
   const char* name;
   std::string input;
-  const char* message;
+  std::string error;
 };
 
-const char kType[] = "Transaction type unidentified Exiting";
-const char kValue[] = "Transaction value unreadable Exiting";
-
-const FatalCase kFatalCases[] = {
-    {"empty file", "", kType},
-    {"empty line", "S 1\n\nS 2\n ", kType},
-    {"one trailing space", "S 1 \nS 2\n ", kType},
-    {"lower-case type", "r 1 2\n ", kType},
-    {"type X", "X\n ", kType},
-    {"line end behind a hexadecimal quantity", "S 0x10\n ", kType},
-    {"letters for a quantity", "S abc\n ", kValue},
-    {"letters for a price", "R 1 abc\n ", kValue},
-    {"stale discount not filed", "R 1 2\nPR 5 1\n ", kValue},
-    {"lone sign", "S -\n ", kValue},
-    {"sign and space", "S + 5\n ", kValue},
-    {"end of file for a quantity", "S", kValue},
-    {"end of file for a price", "R 5 ", kValue},
-    {"quantity above 32 bits", "S 2147483648\n ", kValue},
-    {"quantity below 32 bits", "S -2147483649\n ", kValue},
-    {"discount of a million digits", "P " + std::string(1000000, '9'), kValue},
-    {"price nan", "R 1 nan\n ", kValue},
-    {"price inf", "R 1 -inf\n ", kValue},
-    {"price beyond a float", "R 1 1e39\n ", kValue},
+const ErrorCase kErrorCases[] = {
+    {"empty file", "", "1:1 empty ''"},
+    {"empty line", "S 1\n\nS 2\n ", "2:1 type '\\n'"},
+    {"empty line in CR LF", "S 1\r\n\r\nS 2\r\n ", "2:1 type '\\n'"},
+    {"lower-case type", "S 1\nr 1 2\n ", "2:1 type 'r'"},
+    {"type X", "X\n ", "1:1 type 'X'"},
+    {"byte-order mark", "\xef\xbb\xbfR 1 2\n ", "1:1 type '\xef\xbb\xbf'"},
+    {"line end behind a hexadecimal quantity", "S 0x10\n ", "1:5 type '1'"},
+    {"letters for a quantity", "S abc\n ", "1:3 number 'abc'"},
+    {"letters for a price on a later line", "S 1\r\nR\t1\n\t abc def\n ",
+     "3:3 number 'abc'"},
+    {"stale discount not filed", "R 1 2\nPR 5 1\n ", "2:2 number 'R'"},
+    {"lone sign", "S -\n ", "1:3 number '-'"},
+    {"sign and space", "S + 5\n ", "1:3 number '+'"},
+    {"end of file for a quantity", "S", "1:2 number ''"},
+    {"end of file for a price", "R 5 \n", "2:1 number ''"},
+    {"quantity above 32 bits", "S 2147483648\n ", "1:3 range '2147483648'"},
+    {"quantity below 32 bits", "S\t-2147483649\n ", "1:3 range '-2147483649'"},
+    {"discount of a million digits", "P " + std::string(1000000, '9'),
+     "1:3 range '" + std::string(40, '9') + "...'"},
+    {"price nan", "R 1 nan\n ", "1:5 not finite 'nan'"},
+    {"price inf", "R 1 -inf\n ", "1:5 not finite '-inf'"},
+    {"price beyond a float", "R 1\r\n1e39\n ", "2:1 not finite '1e39'"},
+    {"a clean file", kExample, "none"},
 };
 
-// Runs the reading with its output on the error stream, where a death test
-// can match it.
-void ReadAllToStderr(const std::string& text) {
-  std::cout.rdbuf(std::cerr.rdbuf());
-  MemoryFile file(text);
+TEST(TransactionReaderTest, FindsEachErrorWhereItIs) {
+  for (const ErrorCase& c : kErrorCases) {
+    EXPECT_EQ(c.error, FirstError(c.input)) << c.name;
+  }
+}
+
+TEST(TransactionReaderTest, ReadErrorIsNotTheEndOfTheFile) {
+  FILE* directory = std::fopen(".", "r");
+  ASSERT_NE(nullptr, directory);
+  TransactionReader reader(directory);
   Record r;
-  for (size_t calls = 0; calls <= text.size(); ++calls) {
-    if (readinrecord(file.get(), &r) == 1) break;
-  }
-}
-
-TEST(ReadinrecordDeathTest, EndsTheRunWithStatusOne) {
-  for (const FatalCase& c : kFatalCases) {
-    EXPECT_EXIT(ReadAllToStderr(c.input), ::testing::ExitedWithCode(1),
-                c.message)
-        << c.name;
-  }
-}
-
-TEST(ReadinrecordDeathTest, ReadErrorIsNotTheEndOfTheFile) {
-  auto read_directory = [] {
-    std::cout.rdbuf(std::cerr.rdbuf());
-    FILE* directory = std::fopen(".", "r");
-    Record r;
-    readinrecord(directory, &r);
-  };
-  EXPECT_EXIT(read_directory(), ::testing::ExitedWithCode(1),
-              "File read FAILURE!");
+  const Diagnostic d = reader.read_type(&r);
+  EXPECT_EQ(Problem::kReadError, d.problem);
+  EXPECT_EQ(EISDIR, d.error);
+  std::fclose(directory);
 }
 
 }  // namespace

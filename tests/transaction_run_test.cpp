@@ -135,11 +135,12 @@ TEST(PrintlistsTest, StopsAtAFailedWriteAndMarksTheStreamBad) {
 
 TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
   MemoryFile file("R 150 1.50\nP 30\nS 100\nR 20 2\nP 5\nR 7 0.25\n \n");
+  TransactionReader reader(file.get());
   Record scratch;
   Lists lists;
   {
     StdoutCapture out;
-    readtransactions(file.get(), &scratch, lists.receive, lists.promotion);
+    readtransactions(&reader, &scratch, lists.receive, lists.promotion);
   }
   std::vector<Record> receive;
   for (Node* n = lists.receive; n != nullptr; n = n->getnext()) {
