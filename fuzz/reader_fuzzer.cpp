@@ -1,20 +1,23 @@
-// Feeds arbitrary bytes through the reader and the filing, as the program's
-// read loop does, and aborts unless what must always hold holds: the reading
-// ends within one call per byte plus one, a fatal error ends it with status
-// 1, only 'R' and 'P' records are filed ('P' twice), and every filed record
-// is the one just echoed. The same bytes also go through scanfloat and
+// Feeds arbitrary bytes through the reading steps and the filing, as the
+// program's read loop does, and aborts unless what must always hold holds:
+// the reading ends within one transaction per byte plus one, only 'R' and
+// 'P' records are filed ('P' twice), every filed record is the one just
+// read, and every problem points at a real place in the bytes: its line is
+// the text of that line, and a problem with a found character names the
+// byte that stands there. The same bytes also go through scanfloat and
 // fscanf's "%f" side by side, which must read the same.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "diagnostic.h"
 #include "float_scan.h"
-#include "fuzz_exit.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
@@ -27,19 +30,6 @@ void check(bool holds, const char* what) {
   }
 }
 
-// What the reader echoes for a record of its type.
-std::string echoof(const Record& r) {
-  std::ostringstream out;
-  if (r.type == 'R') {
-    out << "\nReceived: " << r.quantity << " widgets at $" << r.price
-        << " each.";
-  } else if (r.type == 'P') {
-    out << "\nPromotion: " << r.discount
-        << "% discount for next 2 buying customers";
-  }
-  return out.str();
-}
-
 bool same(const Record& a, const Record& b) {
   return a.type == b.type && a.quantity == b.quantity && a.price == b.price &&
          a.discount == b.discount;
@@ -49,39 +39,63 @@ bool unfilled(const Node* head) {
   return head->getnext() == nullptr && head->info.type == 'X';
 }
 
-// The first entry that filing behind tail added, or null if none: the tail
-// itself when its list was unfilled (the head takes the first record), its
-// successor otherwise.
+// The first entry that filing behind tail added, or null if none.
 const Node* added(const Node* tail, bool wasunfilled) {
   if (wasunfilled) return tail->info.type == 'X' ? nullptr : tail;
   return tail->getnext();
 }
 
-// Checks one filing of r, echoed as echo, against what the lists gained.
-void checkfiling(const Record& r, const std::string& echo, const Node* received,
-                 const Node* promoted) {
-  const std::string separator =
-      "\n--------------------------------------------------------";
-  check(echo.compare(0, separator.size(), separator) == 0, "separator first");
-  const std::string text = echo.substr(separator.size());
+void checkfiling(const Record& r, const Node* received, const Node* promoted) {
   if (r.type == 'R') {
-    check(received != nullptr && received->getnext() == nullptr,
-          "an R record adds one entry");
-    check(same(received->info, r) && echoof(r) == text,
-          "the filed R record is the echoed one");
+    check(received != nullptr && received->getnext() == nullptr &&
+              same(received->info, r),
+          "an R record adds itself once");
   } else {
     check(received == nullptr, "only R records go to the receive list");
   }
   if (r.type == 'P') {
     check(promoted != nullptr && promoted->getnext() != nullptr &&
-              promoted->getnext()->getnext() == nullptr,
-          "a P record adds two entries");
-    check(same(promoted->info, r) && same(promoted->getnext()->info, r) &&
-              echoof(r) == text,
-          "the filed P records are the echoed one");
+              promoted->getnext()->getnext() == nullptr &&
+              same(promoted->info, r) && same(promoted->getnext()->info, r),
+          "a P record adds itself twice");
   } else {
     check(promoted == nullptr, "only P records go to the promotion list");
   }
+}
+
+// The lines of bytes as positions count them: split at each line feed, the
+// carriage return of a CR LF dropped.
+std::vector<std::string> linesof(const std::string& bytes) {
+  std::vector<std::string> lines(1);
+  for (char c : bytes) {
+    if (c == '\n') {
+      if (!lines.back().empty() && lines.back().back() == '\r') {
+        lines.back().pop_back();
+      }
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+void checkplace(const Diagnostic& d, const std::vector<std::string>& lines) {
+  check(d.where.line >= 1 && d.where.line <= static_cast<long>(lines.size()) &&
+            d.where.column >= 1,
+        "a problem is on a line of the file");
+  const std::string& line = lines[d.where.line - 1];
+  check(d.line == line, "a problem shows the text of its line");
+  check(static_cast<size_t>(d.where.column) <= line.size() + 2,
+        "a problem's column is on its line or just behind it");
+  if (d.problem == Problem::kUnknownType ||
+      d.problem == Problem::kTextAtLineEnd) {
+    const size_t at = d.where.column - 1;
+    const char there = at < line.size() ? line[at] : '\n';
+    check(!d.found.empty() && d.found[0] == there,
+          "a found character stands where the problem points");
+  }
+  check(!format_diagnostic(d).empty(), "a problem has a text");
 }
 
 // A read-only stream over a copy of bytes.
@@ -90,25 +104,26 @@ FILE* openbytes(std::string* bytes) {
                         : fmemopen(&(*bytes)[0], bytes->size(), "r");
 }
 
-// Reads floats from bytes with scanfloat and with fscanf, one of each in
-// turn, until a conversion fails; both must give the same results and
-// values, and leave the same bytes unread.
-void checkscanfloat(const std::string& bytes) {
-  std::string ourcopy = bytes;
+// Reads floats with scanfloat and with fscanf, one of each in turn, until a
+// conversion fails; both must give the same results and values. Carriage
+// returns are left out, as the source folds CR LF and fscanf does not.
+void checkscanfloat(std::string bytes) {
+  bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
   std::string theircopy = bytes;
-  FILE* ours = openbytes(&ourcopy);
+  FILE* ours = openbytes(&bytes);
   FILE* theirs = openbytes(&theircopy);
+  CharSource source(ours);
   for (int result = 1; result == 1;) {
     float ourvalue = 0.0f;
     float theirvalue = 0.0f;
-    result = scanfloat(ours, &ourvalue);
+    result = scanfloat(&source, &ourvalue);
     check(result == std::fscanf(theirs, "%f", &theirvalue),
           "scanfloat returns what fscanf returns");
     check(std::memcmp(&ourvalue, &theirvalue, sizeof ourvalue) == 0,
           "scanfloat reads the value fscanf reads");
   }
   for (int c = 0; c != EOF;) {
-    c = std::getc(ours);
+    c = source.get();
     check(c == std::getc(theirs), "scanfloat leaves what fscanf leaves");
   }
   std::fclose(ours);
@@ -121,34 +136,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   checkscanfloat(bytes);
+  const std::vector<std::string> lines = linesof(bytes);
   FILE* file = openbytes(&bytes);
-  std::ostringstream echo;
-  std::streambuf* saved = std::cout.rdbuf(echo.rdbuf());
+  TransactionReader reader(file);
 
   Record scratch;
   Node* receive = new Node;
   Node* promotion = new Node;
   ListTails tails(receive, promotion);
-  std::size_t calls = 0;
-  int status = 0;
-  try {
-    while (status != 1) {
-      check(++calls <= size + 1, "one call per byte plus one");
-      echo.str("");
-      status = readinrecord(file, &scratch);
-      Node* receivetail = tails.receive_tail();
-      Node* promotiontail = tails.promotion_tail();
-      const bool receiveunfilled = unfilled(receivetail);
-      const bool promotionunfilled = unfilled(promotiontail);
-      tails.file(&scratch);
-      checkfiling(scratch, echo.str(), added(receivetail, receiveunfilled),
-                  added(promotiontail, promotionunfilled));
+  for (std::size_t calls = 1;; ++calls) {
+    check(calls <= size + 1, "one transaction per byte plus one");
+    Diagnostic d = reader.read_type(&scratch);
+    if (!d.failed() && scratch.type != ' ') d = reader.read_numbers(&scratch);
+    if (!d.failed() && scratch.type != ' ') d = reader.read_line_end(scratch);
+    for (const Diagnostic& warning : reader.take_warnings()) {
+      check(warning.is_warning(), "a warning is a warning");
+      checkplace(warning, lines);
     }
-  } catch (const FuzzExit& exit) {
-    check(exit.status == 1, "a fatal error ends with status 1");
+    if (d.failed()) {
+      check(!d.is_warning(), "an error is no warning");
+      checkplace(d, lines);
+      break;
+    }
+    Node* receivetail = tails.receive_tail();
+    Node* promotiontail = tails.promotion_tail();
+    const bool receiveunfilled = unfilled(receivetail);
+    const bool promotionunfilled = unfilled(promotiontail);
+    tails.file(&scratch);
+    checkfiling(scratch, added(receivetail, receiveunfilled),
+                added(promotiontail, promotionunfilled));
+    if (scratch.type == ' ') break;
   }
 
-  std::cout.rdbuf(saved);
   releaselist(receive);
   releaselist(promotion);
   std::fclose(file);

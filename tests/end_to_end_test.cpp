@@ -254,6 +254,25 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
   }
 }
 
+// On a terminal, standard output comes first and a diagnostic starts on a
+// line of its own, though the message before it ends in "Exiting... ".
+TEST(EndToEndTest, OnATerminalADiagnosticStartsOnALineOfItsOwn) {
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "S 1\nx\n");
+  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
+  // script(1) runs the program with both streams on one pseudo-terminal,
+  // which turns each line feed into CR LF.
+  const std::string command =
+      "cd '" + folder.path() + "' && script -qec '" + (wrapper ? wrapper : "") +
+      " " WIDGET_STOCK_BINARY " </dev/null' /dev/null > screen";
+  ASSERT_NE(-1, std::system(command.c_str()));
+  const std::string screen = ReadFile(folder / "screen");
+  EXPECT_NE(std::string::npos,
+            screen.find("Exiting... \r\nwidget-stock: transaction.txt:2:1: "
+                        "error: "))
+      << screen;
+}
+
 // Blanks behind the last number belong to its line: the lines below are
 // read on, and a clean run writes nothing to standard error.
 TEST(EndToEndTest, BlanksBehindTheLastNumberAreForgiven) {

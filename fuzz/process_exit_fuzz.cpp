@@ -1,4 +1,0 @@
-#include "fuzz_exit.h"
-#include "process_exit.h"
-
-void exitprogram(int status) { throw FuzzExit{status}; }
