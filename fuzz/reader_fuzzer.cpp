@@ -146,16 +146,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   ListTails tails(receive, promotion);
   for (std::size_t calls = 1;; ++calls) {
     check(calls <= size + 1, "one transaction per byte plus one");
-    Diagnostic d = reader.read_type(&scratch);
-    if (!d.failed() && scratch.type != ' ') d = reader.read_numbers(&scratch);
-    if (!d.failed() && scratch.type != ' ') d = reader.read_line_end(scratch);
+    bool read = reader.read_type(&scratch);
+    if (read && scratch.type != ' ') read = reader.read_numbers(&scratch);
+    if (read && scratch.type != ' ') read = reader.read_line_end(scratch);
     for (const Diagnostic& warning : reader.take_warnings()) {
       check(warning.is_warning(), "a warning is a warning");
       checkplace(warning, lines);
     }
-    if (d.failed()) {
-      check(!d.is_warning(), "an error is no warning");
-      checkplace(d, lines);
+    if (!read) {
+      check(reader.error().failed() && !reader.error().is_warning(),
+            "an error is no warning");
+      checkplace(reader.error(), lines);
       break;
     }
     Node* receivetail = tails.receive_tail();

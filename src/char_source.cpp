@@ -2,64 +2,42 @@
 
 #include <cerrno>
 
-CharSource::CharSource(FILE* file) : file_(file) {}
+namespace {
 
-int CharSource::get() {
-  const int c = peek();
-  if (c == EOF) return EOF;
-  if (peek_byte(0) == '\r' && c == '\n') skip_byte();
-  skip_byte();
-  return c;
-}
-
-int CharSource::peek() {
-  const int c = peek_byte(0);
-  if (c == '\r' && peek_byte(1) == '\n') return '\n';
-  return c;
-}
-
-std::string CharSource::line_text(long line_number) {
-  if (line_number < position_.line) {
-    std::string line = previous_line_;
+// Returns line without the line feed, or carriage return and line feed, at
+// its end.
+std::string without_line_end(std::string line) {
+  if (!line.empty() && line.back() == '\n') {
+    line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-  }
-  size_t at = 0;
-  for (int c; (c = peek_byte(at)) != EOF && c != '\n';) ++at;
-  std::string line = line_ + ahead_.substr(ahead_at_, at);
-  if (!line.empty() && line.back() == '\r' && peek_byte(at) == '\n') {
-    line.pop_back();  // the carriage return of a CR LF line end
   }
   return line;
 }
 
-int CharSource::peek_byte(size_t at) {
-  while (ahead_.size() - ahead_at_ <= at) {
-    if (failed()) return EOF;
-    if (ahead_at_ == ahead_.size()) {
-      ahead_.clear();
-      ahead_at_ = 0;
-    }
-    errno = 0;
-    const int c = std::getc(file_);
-    if (c == EOF) {
-      if (std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
-      return EOF;
-    }
-    ahead_ += static_cast<char>(c);
+}  // namespace
+
+std::string CharSource::line_text(long line) {
+  if (line < line_number_) {
+    return without_line_end(std::string(previous_line_.data(), previous_size_));
   }
-  return static_cast<unsigned char>(ahead_[ahead_at_ + at]);
+  size_t end = at_;
+  for (int c; (c = byte_at(end)) != EOF && c != '\n';) ++end;
+  if (byte_at(end) == '\n') ++end;
+  return without_line_end(std::string(line_.data(), end));
 }
 
-void CharSource::skip_byte() {
-  const char c = ahead_[ahead_at_++];
-  if (c == '\n') {
-    ++position_.line;
-    position_.column = 1;
-    previous_line_.swap(line_);
-    line_.clear();
-  } else {
-    ++position_.column;
-    line_ += c;
-  }
+int CharSource::end_of_file() {
+  // errno is the failed read's; EIO in case a library left it unset.
+  if (!failed() && std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
+  return EOF;
+}
+
+void CharSource::start_line() {
+  // Nothing is ever read past a line feed before it is returned, so it is
+  // the last byte read.
+  previous_line_.swap(line_);
+  previous_size_ = size_;
+  size_ = 0;
+  at_ = 0;
+  ++line_number_;
 }

@@ -57,7 +57,7 @@ void echo(const Record& r) {
 
 // Prints the message that ends the run for d on standard output, the
 // diagnostic on standard error, and ends the process.
-[[noreturn]] void fail(const Diagnostic& d) {
+[[noreturn]] void end_run(const Diagnostic& d) {
   switch (d.problem) {
     case Problem::kReadError:
       std::cout << std::endl << "File read FAILURE!" << std::endl;
@@ -74,67 +74,68 @@ void echo(const Record& r) {
   exitprogram(1);
 }
 
-// Reports the warnings that reader has found, then ends the process if d
-// is an error.
-void settle(TransactionReader* reader, const Diagnostic& d) {
+// Reports the warnings that reader has found, then ends the process with
+// its error unless the step that went before succeeded.
+void report_step(TransactionReader* reader, bool succeeded) {
   for (const Diagnostic& warning : reader->take_warnings()) {
     report(warning, true);
   }
-  if (d.failed()) fail(d);
+  if (!succeeded) end_run(reader->error());
+}
+
+// What follows a step: nothing in the common case, when it succeeded
+// without a warning.
+inline void settle(TransactionReader* reader, bool succeeded) {
+  if (!succeeded || reader->has_warnings()) report_step(reader, succeeded);
 }
 
 }  // namespace
 
-Diagnostic TransactionReader::read_type(Record* r) {
+bool TransactionReader::read_type(Record* r) {
   const Position where = source_.position();
   const int c = source_.peek();
-  if (source_.failed()) {
-    return diagnose(Problem::kReadError, Field::kNone, where, "");
-  }
+  if (!check_read()) return false;
   if (c == EOF) {
     // An empty file keeps the default type; after a transaction the end of
     // the file ends the reading like the terminator.
-    if (r->type == 'X') {
-      return diagnose(Problem::kEmptyFile, Field::kNone, where, "");
-    }
+    if (r->type == 'X')
+      return keep_error(Problem::kEmptyFile, Field::kNone, where, "");
     r->type = ' ';
-    return {};
+    return true;
   }
   if (c == ' ' || c == 'R' || c == 'S' || c == 'P') {
     r->type = static_cast<char>(source_.get());
-    return {};
+    return true;
   }
-  Diagnostic d = diagnose(Problem::kUnknownType, Field::kNone, where,
-                          std::string(1, static_cast<char>(c)));
-  if (where.column == 1 && d.line.compare(0, 3, kByteOrderMark) == 0) {
-    d.found = kByteOrderMark;
+  std::string found(1, static_cast<char>(c));
+  if (where.column == 1 &&
+      source_.line_text(where.line).compare(0, 3, kByteOrderMark) == 0) {
+    found = kByteOrderMark;
   }
-  return d;
+  return keep_error(Problem::kUnknownType, Field::kNone, where, found);
 }
 
-Diagnostic TransactionReader::read_numbers(Record* r) {
-  Diagnostic problem;
+bool TransactionReader::read_numbers(Record* r) {
+  bool read = true;
   switch (r->type) {
     case 'R':
-      r->quantity = read_int(Field::kQuantityOfR, r->quantity, &problem);
-      if (problem.failed()) break;
-      check_number_end(Field::kQuantityOfR);
-      r->price = read_price(r->price, &problem);
+      read = read_int(Field::kQuantityOfR, &r->quantity);
+      if (read) {
+        check_number_end(Field::kQuantityOfR);
+        read = read_price(&r->price);
+      }
       break;
     case 'S':
-      r->quantity = read_int(Field::kQuantityOfS, r->quantity, &problem);
+      read = read_int(Field::kQuantityOfS, &r->quantity);
       break;
     case 'P':
-      r->discount = read_int(Field::kDiscountOfP, r->discount, &problem);
+      read = read_int(Field::kDiscountOfP, &r->discount);
       break;
   }
-  if (source_.failed()) {
-    return diagnose(Problem::kReadError, Field::kNone, source_.position(), "");
-  }
-  return problem;
+  return check_read() && read;
 }
 
-Diagnostic TransactionReader::read_line_end(const Record& r) {
+bool TransactionReader::read_line_end(const Record& r) {
   while (is_blank(source_.peek())) source_.get();
   const Position where = source_.position();
   const int c = source_.get();
@@ -142,10 +143,7 @@ Diagnostic TransactionReader::read_line_end(const Record& r) {
     warnings_.push_back(diagnose(Problem::kTextAtLineEnd, last_field(r.type),
                                  where, std::string(1, static_cast<char>(c))));
   }
-  if (source_.failed()) {
-    return diagnose(Problem::kReadError, Field::kNone, where, "");
-  }
-  return {};
+  return check_read();
 }
 
 std::vector<Diagnostic> TransactionReader::take_warnings() {
@@ -156,46 +154,48 @@ std::vector<Diagnostic> TransactionReader::take_warnings() {
 
 // Reads an integer as "%d" does: white space skipped (line ends included),
 // an optional sign, then decimal digits up to the first other character,
-// which stays unread. Returns old and sets *problem if there are no digits
-// or the value does not fit in 32 bits.
-std::int32_t TransactionReader::read_int(Field field, std::int32_t old,
-                                         Diagnostic* problem) {
+// which stays unread. An error if there are no digits or the value does not
+// fit in 32 bits.
+bool TransactionReader::read_int(Field field, std::int32_t* value) {
   skip_space();
   const Position where = source_.position();
-  std::string text;
   const bool negative = source_.peek() == '-';
-  if (negative || source_.peek() == '+')
-    text += static_cast<char>(source_.get());
+  if (negative || source_.peek() == '+') source_.get();
   if (!is_decimal(source_.peek())) {
-    *problem = diagnose(Problem::kNoNumber, field, where, word_at(where));
-    return old;
+    return keep_error(Problem::kNoNumber, field, where, word_at(where));
   }
   const std::int64_t limit = negative ? -std::int64_t{INT32_MIN} : INT32_MAX;
   std::int64_t magnitude = 0;
   while (is_decimal(source_.peek())) {
     const int c = source_.get();
-    text += static_cast<char>(c);
     if (magnitude <= limit) magnitude = magnitude * 10 + (c - '0');
   }
   if (magnitude > limit) {
-    *problem = diagnose(Problem::kOutOfRange, field, where, text);
-    return old;
+    // The number as written: its sign and every digit, all on this line.
+    const std::string line = source_.line_text(where.line);
+    const size_t first = static_cast<size_t>(where.column - 1);
+    const size_t end = static_cast<size_t>(source_.position().column - 1);
+    return keep_error(Problem::kOutOfRange, field, where,
+                      line.substr(first, end - first));
   }
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  *value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  return true;
 }
 
 // Reads a price as fscanf's "%f" would, so that every spelling the C
-// library takes is taken. Returns old and sets *problem if the text spells
-// no number, or a number that is not a finite float ("nan", "inf", "1e39").
-float TransactionReader::read_price(float old, Diagnostic* problem) {
+// library takes is taken. An error if the text spells no number, or a
+// number that is not a finite float ("nan", "inf", "1e39").
+bool TransactionReader::read_price(float* value) {
   skip_space();
   const Position where = source_.position();
-  float price = old;
+  float price = 0.0f;
   const int converted = scanfloat(&source_, &price);
-  if (converted == 1 && std::isfinite(price)) return price;
-  *problem = diagnose(converted == 1 ? Problem::kNotFinite : Problem::kNoNumber,
-                      Field::kPriceOfR, where, word_at(where));
-  return old;
+  if (converted == 1 && std::isfinite(price)) {
+    *value = price;
+    return true;
+  }
+  return keep_error(converted == 1 ? Problem::kNotFinite : Problem::kNoNumber,
+                    Field::kPriceOfR, where, word_at(where));
 }
 
 void TransactionReader::check_number_end(Field field) {
@@ -208,6 +208,17 @@ void TransactionReader::check_number_end(Field field) {
 
 void TransactionReader::skip_space() {
   while (is_space(source_.peek())) source_.get();
+}
+
+bool TransactionReader::keep_error(Problem problem, Field field, Position where,
+                                   std::string found) {
+  error_ = diagnose(problem, field, where, std::move(found));
+  return false;
+}
+
+bool TransactionReader::check_read() {
+  if (!source_.failed()) return true;
+  return keep_error(Problem::kReadError, Field::kNone, source_.position(), "");
 }
 
 Diagnostic TransactionReader::diagnose(Problem problem, Field field,

@@ -21,9 +21,9 @@
 #include "diagnostic.h"
 #include "transaction_list.h"
 
-// The reading of the transactions, one step at a time. Each step reports a
-// problem as a value and never ends the process; warnings gather until
-// they are taken.
+// The reading of the transactions, one step at a time. A step that meets
+// an error returns false and keeps the error as a value, error(); no step
+// ends the process. Warnings gather until they are taken.
 class TransactionReader {
  public:
   // Reads from file, which the caller keeps open and owns for the lifetime
@@ -32,21 +32,33 @@ class TransactionReader {
 
   // Reads the type character into r->type. At the end of the file, r->type
   // becomes ' ' once *r has held a transaction; an empty file (r->type still
-  // 'X') is a problem. Returns the problem, if any, with r->type unchanged.
-  Diagnostic read_type(Record* r);
+  // 'X') is an error. Returns false on an error, with r->type unchanged.
+  bool read_type(Record* r);
   // Reads the numbers of r->type into the members it carries; the others
-  // keep their values. Returns the first problem, if any.
-  Diagnostic read_numbers(Record* r);
-  // Skips spaces and tabs, then reads the one character that ends the line.
-  // Returns a problem only if the file cannot be read.
-  Diagnostic read_line_end(const Record& r);
+  // keep their values, and so does a member whose number is in error.
+  // Returns false on the first error.
+  bool read_numbers(Record* r);
+  // Skips spaces and tabs, then reads the one character that ends the line
+  // of *r's transaction. Returns false only if the file cannot be read.
+  bool read_line_end(const Record& r);
+
+  // Returns the error that the last step returning false met.
+  const Diagnostic& error() const { return error_; }
 
   // Returns the warnings found since the last call, oldest first.
   std::vector<Diagnostic> take_warnings();
+  bool has_warnings() const { return !warnings_.empty(); }
 
  private:
-  std::int32_t read_int(Field field, std::int32_t old, Diagnostic* problem);
-  float read_price(float old, Diagnostic* problem);
+  // Read a number for field into *value, or return false and leave it.
+  bool read_int(Field field, std::int32_t* value);
+  bool read_price(float* value);
+  // Keeps the error that a step met, and returns false.
+  bool keep_error(Problem problem, Field field, Position where,
+                  std::string found);
+  // Returns false with a read error if the file could not be read, true
+  // otherwise.
+  bool check_read();
   // Warns if text stands directly behind the number just read.
   void check_number_end(Field field);
   // Skips white space, line ends included, as "%d" and "%f" do.
@@ -58,6 +70,7 @@ class TransactionReader {
   std::string word_at(Position where);
 
   CharSource source_;
+  Diagnostic error_;
   std::vector<Diagnostic> warnings_;
 };
 

@@ -8,10 +8,10 @@
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
-// Reads and echoes the transactions through reader up to the terminator, filing
-// each into the lists that start at receive and promotion, with scratch as
-// the record that every read overwrites. The lists keep owning their nodes.
-// Ends the process as readinrecord() does on a fatal error.
+// Reads and echoes the transactions through reader up to the terminator,
+// filing each into the lists that start at receive and promotion, with
+// scratch as the record that every read overwrites. The lists keep owning
+// their nodes. Ends the process as readinrecord() does on a fatal error.
 // REQUIRES: reader, scratch, receive and promotion are not null.
 void readtransactions(TransactionReader* reader, Record* scratch, Node* receive,
                       Node* promotion);

@@ -164,10 +164,11 @@ std::string FirstError(const std::string& text) {
   TransactionReader reader(file.get());
   Record r;
   for (size_t steps = 0; steps <= text.size(); ++steps) {
-    Diagnostic d = reader.read_type(&r);
-    if (!d.failed() && r.type != ' ') d = reader.read_numbers(&r);
-    if (!d.failed() && r.type != ' ') d = reader.read_line_end(r);
-    if (d.failed()) {
+    bool read = reader.read_type(&r);
+    if (read && r.type != ' ') read = reader.read_numbers(&r);
+    if (read && r.type != ' ') read = reader.read_line_end(r);
+    if (!read) {
+      const Diagnostic& d = reader.error();
       const char* const kinds[] = {"none",   "read",  "empty",     "type",
                                    "number", "range", "not finite"};
       return std::to_string(d.where.line) + ":" +
@@ -222,9 +223,9 @@ TEST(TransactionReaderTest, ReadErrorIsNotTheEndOfTheFile) {
   ASSERT_NE(nullptr, directory);
   TransactionReader reader(directory);
   Record r;
-  const Diagnostic d = reader.read_type(&r);
-  EXPECT_EQ(Problem::kReadError, d.problem);
-  EXPECT_EQ(EISDIR, d.error);
+  EXPECT_FALSE(reader.read_type(&r));
+  EXPECT_EQ(Problem::kReadError, reader.error().problem);
+  EXPECT_EQ(EISDIR, reader.error().error);
   std::fclose(directory);
 }
 
