@@ -55,6 +55,15 @@ void echo(const Record& r) {
   }
 }
 
+// Writes a diagnostic to standard error, after all that standard output has
+// been given. mid_line tells that standard output stopped in the middle of
+// a line: on a terminal, the diagnostic then starts on a line of its own.
+void report(const Diagnostic& d, bool mid_line) {
+  std::cout.flush();
+  if (mid_line && isatty(STDERR_FILENO)) std::cerr << '\n';
+  std::cerr << format_diagnostic(d) << std::flush;
+}
+
 // Prints the message that ends the run for d on standard output, the
 // diagnostic on standard error, and ends the process.
 [[noreturn]] void end_run(const Diagnostic& d) {
@@ -250,10 +259,4 @@ int readinrecord(TransactionReader* reader, Record* r) {
   echo(*r);
   settle(reader, reader->read_line_end(*r));
   return 0;
-}
-
-void report(const Diagnostic& d, bool mid_line) {
-  std::cout.flush();
-  if (mid_line && isatty(STDERR_FILENO)) std::cerr << '\n';
-  std::cerr << format_diagnostic(d) << std::flush;
 }

@@ -14,7 +14,9 @@
 #ifndef WIDGET_STOCK_TRANSACTION_READER_H_
 #define WIDGET_STOCK_TRANSACTION_READER_H_
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "char_source.h"
@@ -91,10 +93,5 @@ class TransactionReader {
 //
 // REQUIRES: reader and r are not null.
 int readinrecord(TransactionReader* reader, Record* r);
-
-// Writes a diagnostic to standard error, after all that standard output has
-// been given. mid_line tells that standard output stopped in the middle of
-// a line: on a terminal, the diagnostic then starts on a line of its own.
-void report(const Diagnostic& d, bool mid_line);
 
 #endif  // WIDGET_STOCK_TRANSACTION_READER_H_
