@@ -25,7 +25,7 @@ std::string escape(unsigned char c) {
     case '\'':
       return "\\'";
   }
-  if (is_printable(c) || c >= 0x80) return std::string(1, c);
+  if (is_printable(c) || c >= 0x80) return std::string(1, static_cast<char>(c));
   char hex[8];
   std::snprintf(hex, sizeof hex, "\\x%02x", c);
   return hex;
