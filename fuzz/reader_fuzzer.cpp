@@ -4,7 +4,7 @@
 // 'P' records are filed ('P' twice), every filed record is the one just
 // read, and every problem points at a real place in the bytes: its line is
 // the text of that line, and a problem with a found character names the
-// byte that stands there. The same bytes also go through scanfloat and
+// byte that stands there. The same bytes also go through scan_float and
 // fscanf's "%f" side by side, which must read the same.
 
 #include <algorithm>
@@ -40,12 +40,12 @@ bool unfilled(const Node* head) {
 }
 
 // The first entry that filing behind tail added, or null if none.
-const Node* added(const Node* tail, bool wasunfilled) {
-  if (wasunfilled) return tail->info.type == 'X' ? nullptr : tail;
+const Node* added(const Node* tail, bool was_unfilled) {
+  if (was_unfilled) return tail->info.type == 'X' ? nullptr : tail;
   return tail->getnext();
 }
 
-void checkfiling(const Record& r, const Node* received, const Node* promoted) {
+void check_filing(const Record& r, const Node* received, const Node* promoted) {
   if (r.type == 'R') {
     check(received != nullptr && received->getnext() == nullptr &&
               same(received->info, r),
@@ -65,7 +65,7 @@ void checkfiling(const Record& r, const Node* received, const Node* promoted) {
 
 // The lines of bytes as positions count them: split at each line feed, the
 // carriage return of a CR LF dropped.
-std::vector<std::string> linesof(const std::string& bytes) {
+std::vector<std::string> lines_of(const std::string& bytes) {
   std::vector<std::string> lines(1);
   for (char c : bytes) {
     if (c == '\n') {
@@ -80,7 +80,7 @@ std::vector<std::string> linesof(const std::string& bytes) {
   return lines;
 }
 
-void checkplace(const Diagnostic& d, const std::vector<std::string>& lines) {
+void check_place(const Diagnostic& d, const std::vector<std::string>& lines) {
   check(d.where.line >= 1 && d.where.line <= static_cast<long>(lines.size()) &&
             d.where.column >= 1,
         "a problem is on a line of the file");
@@ -99,32 +99,32 @@ void checkplace(const Diagnostic& d, const std::vector<std::string>& lines) {
 }
 
 // A read-only stream over a copy of bytes.
-FILE* openbytes(std::string* bytes) {
+FILE* open_bytes(std::string* bytes) {
   return bytes->empty() ? std::fopen("/dev/null", "r")
                         : fmemopen(&(*bytes)[0], bytes->size(), "r");
 }
 
-// Reads floats with scanfloat and with fscanf, one of each in turn, until a
+// Reads floats with scan_float and with fscanf, one of each in turn, until a
 // conversion fails; both must give the same results and values. Carriage
 // returns are left out, as the source folds CR LF and fscanf does not.
-void checkscanfloat(std::string bytes) {
+void check_scan_float(std::string bytes) {
   bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
-  std::string theircopy = bytes;
-  FILE* ours = openbytes(&bytes);
-  FILE* theirs = openbytes(&theircopy);
+  std::string their_copy = bytes;
+  FILE* ours = open_bytes(&bytes);
+  FILE* theirs = open_bytes(&their_copy);
   CharSource source(ours);
   for (int result = 1; result == 1;) {
-    float ourvalue = 0.0f;
-    float theirvalue = 0.0f;
-    result = scanfloat(&source, &ourvalue);
-    check(result == std::fscanf(theirs, "%f", &theirvalue),
-          "scanfloat returns what fscanf returns");
-    check(std::memcmp(&ourvalue, &theirvalue, sizeof ourvalue) == 0,
-          "scanfloat reads the value fscanf reads");
+    float our_value = 0.0f;
+    float their_value = 0.0f;
+    result = scan_float(&source, &our_value);
+    check(result == std::fscanf(theirs, "%f", &their_value),
+          "scan_float returns what fscanf returns");
+    check(std::memcmp(&our_value, &their_value, sizeof our_value) == 0,
+          "scan_float reads the value fscanf reads");
   }
   for (int c = 0; c != EOF;) {
     c = source.get();
-    check(c == std::getc(theirs), "scanfloat leaves what fscanf leaves");
+    check(c == std::getc(theirs), "scan_float leaves what fscanf leaves");
   }
   std::fclose(ours);
   std::fclose(theirs);
@@ -135,9 +135,9 @@ void checkscanfloat(std::string bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
-  checkscanfloat(bytes);
-  const std::vector<std::string> lines = linesof(bytes);
-  FILE* file = openbytes(&bytes);
+  check_scan_float(bytes);
+  const std::vector<std::string> lines = lines_of(bytes);
+  FILE* file = open_bytes(&bytes);
   TransactionReader reader(file);
 
   Record scratch;
@@ -151,26 +151,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     if (read && scratch.type != ' ') read = reader.read_line_end(scratch);
     for (const Diagnostic& warning : reader.take_warnings()) {
       check(warning.is_warning(), "a warning is a warning");
-      checkplace(warning, lines);
+      check_place(warning, lines);
     }
     if (!read) {
       check(reader.error().failed() && !reader.error().is_warning(),
             "an error is no warning");
-      checkplace(reader.error(), lines);
+      check_place(reader.error(), lines);
       break;
     }
-    Node* receivetail = tails.receive_tail();
-    Node* promotiontail = tails.promotion_tail();
-    const bool receiveunfilled = unfilled(receivetail);
-    const bool promotionunfilled = unfilled(promotiontail);
+    Node* receive_last = tails.receive_tail();
+    Node* promotion_last = tails.promotion_tail();
+    const bool receive_unfilled = unfilled(receive_last);
+    const bool promotion_unfilled = unfilled(promotion_last);
     tails.file(&scratch);
-    checkfiling(scratch, added(receivetail, receiveunfilled),
-                added(promotiontail, promotionunfilled));
+    check_filing(scratch, added(receive_last, receive_unfilled),
+                 added(promotion_last, promotion_unfilled));
     if (scratch.type == ' ') break;
   }
 
-  releaselist(receive);
-  releaselist(promotion);
+  release_list(receive);
+  release_list(promotion);
   std::fclose(file);
   return 0;
 }

@@ -9,17 +9,17 @@
 namespace {
 
 // The character classes of the "C" locale, with EOF in none of them.
-bool isspacechar(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isdigitchar(int c) { return c >= '0' && c <= '9'; }
+bool is_space_char(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
 int lowercase(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
-bool isxdigitchar(int c) {
-  return isdigitchar(c) || (lowercase(c) >= 'a' && lowercase(c) <= 'f');
+bool is_xdigit_char(int c) {
+  return is_digit_char(c) || (lowercase(c) >= 'a' && lowercase(c) <= 'f');
 }
 
 // Reads one character and appends it to *text if it is expected (a
 // lowercase letter, matched in either case). Returns whether it was; a
 // character that was not expected is consumed all the same.
-bool takeletter(CharSource* source, char expected, std::string* text) {
+bool take_letter(CharSource* source, char expected, std::string* text) {
   const int c = source->get();
   if (lowercase(c) != expected) return false;
   *text += static_cast<char>(c);
@@ -29,17 +29,17 @@ bool takeletter(CharSource* source, char expected, std::string* text) {
 // Reads the rest of "nan", "inf" or "infinity", whose first letter is the
 // last character of *text, appending it. Returns false if the spelling
 // breaks off before "nan", before "inf", or between "inf" and "infinity".
-bool takeword(CharSource* source, std::string* text) {
+bool take_word(CharSource* source, std::string* text) {
   if (lowercase(text->back()) == 'n') {
-    return takeletter(source, 'a', text) && takeletter(source, 'n', text);
+    return take_letter(source, 'a', text) && take_letter(source, 'n', text);
   }
-  if (!takeletter(source, 'n', text) || !takeletter(source, 'f', text)) {
+  if (!take_letter(source, 'n', text) || !take_letter(source, 'f', text)) {
     return false;
   }
   if (lowercase(source->peek()) != 'i') return true;
   *text += static_cast<char>(source->get());
-  return takeletter(source, 'n', text) && takeletter(source, 'i', text) &&
-         takeletter(source, 't', text) && takeletter(source, 'y', text);
+  return take_letter(source, 'n', text) && take_letter(source, 'i', text) &&
+         take_letter(source, 't', text) && take_letter(source, 'y', text);
 }
 
 // Reads digits (hexadecimal ones too if hex), one point and an exponent
@@ -47,29 +47,29 @@ bool takeword(CharSource* source, std::string* text) {
 // right after it), appending them to *text, and leaves the first character
 // that does not belong unread. digit tells whether *text already holds a
 // digit.
-void takenumber(CharSource* source, bool hex, bool digit, std::string* text) {
+void take_number(CharSource* source, bool hex, bool digit, std::string* text) {
   const char exponent = hex ? 'p' : 'e';
   bool dot = false;
-  bool inexponent = false;
+  bool in_exponent = false;
   for (;; source->get()) {
     int c = source->peek();
-    const bool signofexponent =
-        inexponent && text->back() == exponent && (c == '+' || c == '-');
-    if (isdigitchar(c) || (hex && !inexponent && isxdigitchar(c))) {
+    const bool sign_of_exponent =
+        in_exponent && text->back() == exponent && (c == '+' || c == '-');
+    if (is_digit_char(c) || (hex && !in_exponent && is_xdigit_char(c))) {
       digit = true;
-    } else if (digit && !inexponent && lowercase(c) == exponent) {
+    } else if (digit && !in_exponent && lowercase(c) == exponent) {
       c = exponent;  // kept in lowercase, as fscanf keeps it
-      inexponent = dot = true;
+      in_exponent = dot = true;
     } else if (!dot && c == '.') {
       dot = true;
-    } else if (!signofexponent) {
+    } else if (!sign_of_exponent) {
       break;
     }
     *text += static_cast<char>(c);
   }
 }
 
-// Converts text, which takenumber() or takeword() gathered, as strtof does,
+// Converts text, which take_number() or take_word() gathered, as strtof does,
 // into *value. Returns false, leaving *value alone, if it spells no number.
 //
 // For a decimal number std::from_chars gives the same correctly rounded
@@ -97,8 +97,8 @@ bool convert(const std::string& text, bool decimal, float* value) {
 
 }  // namespace
 
-int scanfloat(CharSource* source, float* value) {
-  while (isspacechar(source->peek())) source->get();
+int scan_float(CharSource* source, float* value) {
+  while (is_space_char(source->peek())) source->get();
   if (source->peek() == EOF) return EOF;
   std::string text;
   if (source->peek() == '+' || source->peek() == '-') {
@@ -109,7 +109,7 @@ int scanfloat(CharSource* source, float* value) {
   const int first = source->peek();
   if (lowercase(first) == 'n' || lowercase(first) == 'i') {
     text += static_cast<char>(source->get());
-    return takeword(source, &text) && convert(text, false, value) ? 1 : 0;
+    return take_word(source, &text) && convert(text, false, value) ? 1 : 0;
   }
   bool hex = false;
   if (first == '0') {
@@ -117,7 +117,7 @@ int scanfloat(CharSource* source, float* value) {
     hex = lowercase(source->peek()) == 'x';
     if (hex) text += static_cast<char>(source->get());
   }
-  takenumber(source, hex, first == '0' && !hex, &text);
+  take_number(source, hex, first == '0' && !hex, &text);
   // Nothing, or a bare "0x", spells no number.
   if (text.size() == sign + (hex ? 2 : 0)) return 0;
   return convert(text, !hex, value) ? 1 : 0;

@@ -18,6 +18,6 @@
 // *value unchanged; EOF if the file ends, or cannot be read, before
 // anything but white space. source->failed() tells a read error from the
 // end. REQUIRES: source and value are not null.
-int scanfloat(CharSource* source, float* value);
+int scan_float(CharSource* source, float* value);
 
 #endif  // WIDGET_STOCK_FLOAT_SCAN_H_

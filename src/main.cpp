@@ -79,14 +79,14 @@ void run() {
   Node* promotion = new Node;
   {
     TransactionReader reader(file);
-    readtransactions(&reader, scratch, receive, promotion);
+    read_transactions(&reader, scratch, receive, promotion);
   }
-  printlists(receive, promotion);
+  print_lists(receive, promotion);
   close_transactions(file);
 
   delete scratch;
-  releaselist(receive);
-  releaselist(promotion);
+  release_list(receive);
+  release_list(promotion);
   std::cout << std::endl;
   wait_for_number();
 }

@@ -38,7 +38,7 @@ int delaftr(Node* p, Record /*r*/) {
   return 0;
 }
 
-Node* lastnode(Node* p) {
+Node* last_node(Node* p) {
   while (p->getnext() != nullptr) p = p->getnext();
   return p;
 }
@@ -53,7 +53,7 @@ bool unfilled(const Node* head) {
 
 int assignlist(Node* receive, Node* promotion, Record* r) {
   if (r->type == 'R') {
-    Node* last = lastnode(receive);
+    Node* last = last_node(receive);
     if (unfilled(last)) {
       last->setinfo(r);
     } else {
@@ -61,7 +61,7 @@ int assignlist(Node* receive, Node* promotion, Record* r) {
     }
   } else if (r->type == 'P') {
     // Each promotion stands twice, as two adjacent identical entries.
-    Node* last = lastnode(promotion);
+    Node* last = last_node(promotion);
     if (unfilled(last)) {
       last->setinfo(r);
     } else {
@@ -73,15 +73,15 @@ int assignlist(Node* receive, Node* promotion, Record* r) {
 }
 
 ListTails::ListTails(Node* receive, Node* promotion)
-    : receive_(lastnode(receive)), promotion_(lastnode(promotion)) {}
+    : receive_(last_node(receive)), promotion_(last_node(promotion)) {}
 
 void ListTails::file(Record* r) {
   assignlist(receive_, promotion_, r);
-  receive_ = lastnode(receive_);
-  promotion_ = lastnode(promotion_);
+  receive_ = last_node(receive_);
+  promotion_ = last_node(promotion_);
 }
 
-void releaselist(Node* head) {
+void release_list(Node* head) {
   while (head != nullptr) {
     Node* next = head->getnext();
     delete head;

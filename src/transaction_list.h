@@ -22,7 +22,7 @@ class Record {
 // the successor (null at the end of the list). A list is a chain that starts
 // at a head node; it is unfilled while its head has no successor and the
 // head's info.type is 'X'. Every node belongs to the list it is linked into;
-// whoever owns the head releases the whole list with releaselist().
+// whoever owns the head releases the whole list with release_list().
 class Node {
  public:
   Node() = default;
@@ -56,7 +56,7 @@ int delaftr(Node* p, Record r);
 
 // Returns the last node of the chain that p belongs to, p itself if it has
 // no successor. REQUIRES: p is not null.
-Node* lastnode(Node* p);
+Node* last_node(Node* p);
 
 // Files *r by its type: an 'R' record behind the last node of the receive
 // list, a 'P' record twice behind the last node of the promotion list, and
@@ -92,6 +92,6 @@ class ListTails {
 
 // Deletes head and every node behind it, node by node. A null head is
 // nothing to release.
-void releaselist(Node* head);
+void release_list(Node* head);
 
 #endif  // WIDGET_STOCK_TRANSACTION_LIST_H_

@@ -198,7 +198,7 @@ bool TransactionReader::read_price(float* value) {
   skip_space();
   const Position where = source_.position();
   float price = 0.0f;
-  const int converted = scanfloat(&source_, &price);
+  const int converted = scan_float(&source_, &price);
   if (converted == 1 && std::isfinite(price)) {
     *value = price;
     return true;

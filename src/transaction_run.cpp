@@ -5,8 +5,8 @@
 
 #include "console_format.h"
 
-void readtransactions(TransactionReader* reader, Record* scratch, Node* receive,
-                      Node* promotion) {
+void read_transactions(TransactionReader* reader, Record* scratch,
+                       Node* receive, Node* promotion) {
   ListTails tails(receive, promotion);
   int status = 0;
   while (status != 1) {
@@ -55,7 +55,7 @@ void print_list(const Node* head, void (*format)(const Node*, std::string*)) {
 
 }  // namespace
 
-void printlists(const Node* receive, const Node* promotion) {
+void print_lists(const Node* receive, const Node* promotion) {
   std::cout << "\n Test receive list  runner\n";
   print_list(receive, format_receive);
   std::cout << "\n Test promotion list runner\n";

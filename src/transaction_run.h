@@ -13,13 +13,13 @@
 // scratch as the record that every read overwrites. The lists keep owning
 // their nodes. Ends the process as readinrecord() does on a fatal error.
 // REQUIRES: reader, scratch, receive and promotion are not null.
-void readtransactions(TransactionReader* reader, Record* scratch, Node* receive,
-                      Node* promotion);
+void read_transactions(TransactionReader* reader, Record* scratch,
+                       Node* receive, Node* promotion);
 
 // Prints the receive list, then the promotion list, each under its title
 // and from its head, so an unfilled list prints its placeholder head. Ends
 // with the last node of the promotion list, without a line end.
 // REQUIRES: receive and promotion are not null.
-void printlists(const Node* receive, const Node* promotion);
+void print_lists(const Node* receive, const Node* promotion);
 
 #endif  // WIDGET_STOCK_TRANSACTION_RUN_H_

@@ -40,7 +40,7 @@ Scan WithScanfloat(const std::string& text) {
   MemoryFile file(text);
   CharSource source(file.get());
   float value = kUntouched;
-  const int result = scanfloat(&source, &value);
+  const int result = scan_float(&source, &value);
   std::string rest;
   for (int c; (c = source.get()) != EOF;) rest += static_cast<char>(c);
   Scan scan{result, 0, rest};
@@ -55,7 +55,7 @@ Scan WithFscanf(const std::string& text) {
   return Describe(result, value, file.get());
 }
 
-// Fails the test, naming the input, unless scanfloat and fscanf agree.
+// Fails the test, naming the input, unless scan_float and fscanf agree.
 void ExpectSameAsFscanf(const std::string& text) {
   const Scan ours = WithScanfloat(text);
   const Scan theirs = WithFscanf(text);
@@ -116,7 +116,7 @@ TEST(ScanfloatTest, NanKeepsItsSign) {
   float value = 0.0f;
   MemoryFile file("-nan");
   CharSource source(file.get());
-  ASSERT_EQ(1, scanfloat(&source, &value));
+  ASSERT_EQ(1, scan_float(&source, &value));
   EXPECT_TRUE(std::isnan(value));
   EXPECT_TRUE(std::signbit(value));
 }

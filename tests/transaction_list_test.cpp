@@ -57,8 +57,8 @@ struct Lists {
   Lists(const Lists&) = delete;
   Lists& operator=(const Lists&) = delete;
   ~Lists() {
-    releaselist(receive);
-    releaselist(promotion);
+    release_list(receive);
+    release_list(promotion);
   }
   Node* receive = new Node;
   Node* promotion = new Node;
@@ -141,7 +141,7 @@ TEST(InsaftrTest, InsertsBehindInReverseOrderOfInsertion) {
   EXPECT_EQ(0, insaftr(head, &first));
   EXPECT_EQ(0, insaftr(head, &second));
   EXPECT_EQ((std::vector<Record>{kUnfilled, kR2, kR1}), Entries(head));
-  releaselist(head);
+  release_list(head);
 }
 
 TEST(InsaftrTest, NullNodePrintsErrorAndLinksNothing) {
@@ -155,9 +155,9 @@ class DelaftrTest : public ::testing::Test {
  protected:
   DelaftrTest() {
     Record records[] = {kR1, kR2, kS};
-    for (Record& r : records) insaftr(lastnode(head_), &r);
+    for (Record& r : records) insaftr(last_node(head_), &r);
   }
-  ~DelaftrTest() override { releaselist(head_); }
+  ~DelaftrTest() override { release_list(head_); }
   Node* head_ = new Node;
 };
 
@@ -170,22 +170,22 @@ TEST_F(DelaftrTest, InTheMiddleJoinsTheChainPastTheRemovedNode) {
 }
 
 TEST_F(DelaftrTest, WithoutSuccessorOrNodeChangesNothing) {
-  EXPECT_EQ(0, delaftr(lastnode(head_), kP1));
+  EXPECT_EQ(0, delaftr(last_node(head_), kP1));
   EXPECT_EQ(0, delaftr(nullptr, kP1));
   EXPECT_EQ((std::vector<Record>{kUnfilled, kR1, kR2, kS}), Entries(head_));
 }
 
 TEST(LastnodeTest, FindsTheEndFromAnyNode) {
   Node* head = new Node;
-  EXPECT_EQ(head, lastnode(head));
+  EXPECT_EQ(head, last_node(head));
   Record r = kR1;
   insaftr(head, &r);
   insaftr(head, &r);
   Node* last = head->getnext()->getnext();
-  EXPECT_EQ(last, lastnode(head));
-  EXPECT_EQ(last, lastnode(head->getnext()));
-  EXPECT_EQ(last, lastnode(last));
-  releaselist(head);
+  EXPECT_EQ(last, last_node(head));
+  EXPECT_EQ(last, last_node(head->getnext()));
+  EXPECT_EQ(last, last_node(last));
+  release_list(head);
 }
 
 }  // namespace

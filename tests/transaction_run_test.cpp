@@ -16,8 +16,8 @@ struct Lists {
   Lists(const Lists&) = delete;
   Lists& operator=(const Lists&) = delete;
   ~Lists() {
-    releaselist(receive);
-    releaselist(promotion);
+    release_list(receive);
+    release_list(promotion);
   }
   Node* receive = new Node;
   Node* promotion = new Node;
@@ -40,7 +40,7 @@ const char kPromotionTitle[] = "\n Test promotion list runner\n";
 TEST(PrintlistsTest, UnfilledListsPrintTheirPlaceholderHeads) {
   Lists lists;
   StdoutCapture out;
-  printlists(lists.receive, lists.promotion);
+  print_lists(lists.receive, lists.promotion);
   EXPECT_EQ(std::string(kReceiveTitle) + "\n X 0\n 0\n 0" + kPromotionTitle +
                 "\n X 0\n 0",
             out.str());
@@ -56,7 +56,7 @@ TEST(PrintlistsTest, EveryNodeWithItsLinkAndALineEndBetweenNodes) {
   assignlist(lists.receive, lists.promotion, &r);
 
   StdoutCapture out;
-  printlists(lists.receive, lists.promotion);
+  print_lists(lists.receive, lists.promotion);
   const Node* r1 = lists.receive;
   const Node* r2 = r1->getnext();
   const Node* p1 = lists.promotion;
@@ -108,7 +108,7 @@ TEST(PrintlistsTest, FlushesAfterEveryNodeButTheLastOfEachList) {
   }
 
   FlushCapture out;
-  printlists(lists.receive, lists.promotion);
+  print_lists(lists.receive, lists.promotion);
   ASSERT_EQ(expected.size(), out.flushes().size());
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(expected[i], out.flushes()[i]) << "flush " << i;
@@ -126,7 +126,7 @@ TEST(PrintlistsTest, StopsAtAFailedWriteAndMarksTheStreamBad) {
     tails.file(&r);
   }
   FlushCapture out(/*failingflush=*/2);
-  printlists(lists.receive, lists.promotion);
+  print_lists(lists.receive, lists.promotion);
   EXPECT_TRUE(std::cout.bad());
   ASSERT_EQ(2u, out.flushes().size());
   const Node* third = lists.receive->getnext()->getnext();
@@ -140,7 +140,7 @@ TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
   Lists lists;
   {
     StdoutCapture out;
-    readtransactions(&reader, &scratch, lists.receive, lists.promotion);
+    read_transactions(&reader, &scratch, lists.receive, lists.promotion);
   }
   std::vector<Record> receive;
   for (Node* n = lists.receive; n != nullptr; n = n->getnext()) {
