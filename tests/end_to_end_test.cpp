@@ -344,6 +344,30 @@ TEST(EndToEndTest, ThroughAFifoEchoesArriveBeforeTheNextTransaction) {
   EXPECT_EQ(0, WEXITSTATUS(pclose(output)));
 }
 
+// Through a FIFO, which cannot be read twice, a diagnostic still shows its
+// line and points at its column.
+TEST(EndToEndTest, ThroughAFifoADiagnosticPointsAtItsPlace) {
+  Folder folder;
+  ASSERT_EQ(0, mkfifo((folder / "transaction.txt").c_str(), 0600));
+  WriteFile(folder / "stdin", "");
+  FILE* output = popen(CommandInFolder(folder, "").c_str(), "r");
+  ASSERT_NE(nullptr, output);
+  const int fifo = open((folder / "transaction.txt").c_str(), O_WRONLY);
+  ASSERT_GE(fifo, 0);
+  const std::string text = "S 1\r\nR\t2\n  x 3\n";
+  ASSERT_EQ(static_cast<ssize_t>(text.size()),
+            write(fifo, text.data(), text.size()));
+  close(fifo);
+  EXPECT_EQ(kSep + "\nS 1" + kUnreadable, ReadUpTo(fileno(output), SIZE_MAX));
+  EXPECT_EQ(1, WEXITSTATUS(pclose(output)));
+  EXPECT_EQ(
+      "widget-stock: transaction.txt:3:3: error: expected a unit price (a "
+      "number) after the quantity, found 'x'\n"
+      "    3 |   x 3\n"
+      "      |   ^\n",
+      ReadFile(folder / "stderr"));
+}
+
 // The report is flushed, whole, before the program waits for its number: a
 // person at the terminal reads it while the program waits.
 TEST(EndToEndTest, ReportArrivesBeforeTheWaitForTheNumber) {
