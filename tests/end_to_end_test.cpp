@@ -317,55 +317,83 @@ std::string ReadUpTo(int fd, size_t want) {
   return got;
 }
 
+// The program run in a fresh folder whose transaction.txt is a FIFO that
+// the test writes into, its standard output read through a pipe.
+class FifoRun {
+ public:
+  FifoRun() {
+    if (mkfifo((folder_ / "transaction.txt").c_str(), 0600) != 0) return;
+    WriteFile(folder_ / "stdin", "");
+    output_ = popen(CommandInFolder(folder_, "").c_str(), "r");
+    if (output_ != nullptr) {
+      fifo_ = open((folder_ / "transaction.txt").c_str(), O_WRONLY);
+    }
+  }
+  ~FifoRun() {
+    EndInput();
+    if (output_ != nullptr) pclose(output_);
+  }
+  FifoRun(const FifoRun&) = delete;
+  FifoRun& operator=(const FifoRun&) = delete;
+
+  bool started() const { return fifo_ >= 0; }
+  bool Write(const std::string& text) {
+    return write(fifo_, text.data(), text.size()) ==
+           static_cast<ssize_t>(text.size());
+  }
+  void EndInput() {
+    if (fifo_ >= 0) close(fifo_);
+    fifo_ = -1;
+  }
+  std::string Read(size_t want) { return ReadUpTo(fileno(output_), want); }
+  // Waits for the program to end. Returns its exit status.
+  int Status() {
+    const int raw = pclose(output_);
+    output_ = nullptr;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::string Stderr() const { return ReadFile(folder_ / "stderr"); }
+
+ private:
+  Folder folder_;
+  FILE* output_ = nullptr;
+  int fifo_ = -1;
+};
+
 // Transactions that come through a FIFO may come from a person or another
 // process that waits for their echoes: what has been flushed is written
 // before the program waits for the next transaction.
 TEST(EndToEndTest, ThroughAFifoEchoesArriveBeforeTheNextTransaction) {
-  Folder folder;
-  ASSERT_EQ(0, mkfifo((folder / "transaction.txt").c_str(), 0600));
-  WriteFile(folder / "stdin", "");
-  FILE* output = popen(CommandInFolder(folder, "").c_str(), "r");
-  ASSERT_NE(nullptr, output);
-  const int fifo = open((folder / "transaction.txt").c_str(), O_WRONLY);
-  ASSERT_GE(fifo, 0);
-
-  const std::string first = "S 5\nS 6\n";
-  ASSERT_EQ(static_cast<ssize_t>(first.size()),
-            write(fifo, first.data(), first.size()));
+  FifoRun run;
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Write("S 5\nS 6\n"));
   const std::string echoed = kSep + "\n" + "S 5" + kSep + "\n";
-  EXPECT_EQ(echoed, ReadUpTo(fileno(output), echoed.size()));
+  EXPECT_EQ(echoed, run.Read(echoed.size()));
 
-  ASSERT_EQ(2, write(fifo, " \n", 2));
-  close(fifo);
+  ASSERT_TRUE(run.Write(" \n"));
+  run.EndInput();
   EXPECT_EQ("S 6" + kSep +
                 "\n Test receive list  runner\n\n X 0\n 0\n 0"
                 "\n Test promotion list runner\n\n X 0\n 0\n",
-            ReadUpTo(fileno(output), SIZE_MAX));
-  EXPECT_EQ(0, WEXITSTATUS(pclose(output)));
+            run.Read(SIZE_MAX));
+  EXPECT_EQ(0, run.Status());
 }
 
 // Through a FIFO, which cannot be read twice, a diagnostic still shows its
 // line and points at its column.
 TEST(EndToEndTest, ThroughAFifoADiagnosticPointsAtItsPlace) {
-  Folder folder;
-  ASSERT_EQ(0, mkfifo((folder / "transaction.txt").c_str(), 0600));
-  WriteFile(folder / "stdin", "");
-  FILE* output = popen(CommandInFolder(folder, "").c_str(), "r");
-  ASSERT_NE(nullptr, output);
-  const int fifo = open((folder / "transaction.txt").c_str(), O_WRONLY);
-  ASSERT_GE(fifo, 0);
-  const std::string text = "S 1\r\nR\t2\n  x 3\n";
-  ASSERT_EQ(static_cast<ssize_t>(text.size()),
-            write(fifo, text.data(), text.size()));
-  close(fifo);
-  EXPECT_EQ(kSep + "\nS 1" + kUnreadable, ReadUpTo(fileno(output), SIZE_MAX));
-  EXPECT_EQ(1, WEXITSTATUS(pclose(output)));
+  FifoRun run;
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.Write("S 1\r\nR\t2\n  x 3\n"));
+  run.EndInput();
+  EXPECT_EQ(kSep + "\nS 1" + kUnreadable, run.Read(SIZE_MAX));
+  EXPECT_EQ(1, run.Status());
   EXPECT_EQ(
       "widget-stock: transaction.txt:3:3: error: expected a unit price (a "
       "number) after the quantity, found 'x'\n"
       "    3 |   x 3\n"
       "      |   ^\n",
-      ReadFile(folder / "stderr"));
+      run.Stderr());
 }
 
 // The report is flushed, whole, before the program waits for its number: a
