@@ -19,6 +19,11 @@ struct Position {
   long column = 1;
 };
 
+// The character classes of the "C" locale that the reading uses, with EOF
+// in none of them: white space as "%d" and "%f" skip it, and decimal digits.
+inline bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
 class CharSource {
  public:
   // Reads from file, which the caller keeps open and owns for the lifetime
@@ -45,6 +50,11 @@ class CharSource {
   int peek() {
     const int c = byte_at(at_);
     return c == '\r' && byte_at(at_ + 1) == '\n' ? '\n' : c;
+  }
+
+  // Moves past white space, line ends included.
+  void skip_space() {
+    while (is_space(peek())) get();
   }
 
   // Returns the position of the character that get() returns next.

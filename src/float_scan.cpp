@@ -8,12 +8,10 @@
 
 namespace {
 
-// The character classes of the "C" locale, with EOF in none of them.
-bool is_space_char(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit_char(int c) { return c >= '0' && c <= '9'; }
+// Letters and hexadecimal digits of the "C" locale, with EOF in none.
 int lowercase(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
-bool is_xdigit_char(int c) {
-  return is_digit_char(c) || (lowercase(c) >= 'a' && lowercase(c) <= 'f');
+bool is_xdigit(int c) {
+  return is_digit(c) || (lowercase(c) >= 'a' && lowercase(c) <= 'f');
 }
 
 // Reads one character and appends it to *text if it is expected (a
@@ -55,7 +53,7 @@ void take_number(CharSource* source, bool hex, bool digit, std::string* text) {
     int c = source->peek();
     const bool sign_of_exponent =
         in_exponent && text->back() == exponent && (c == '+' || c == '-');
-    if (is_digit_char(c) || (hex && !in_exponent && is_xdigit_char(c))) {
+    if (is_digit(c) || (hex && !in_exponent && is_xdigit(c))) {
       digit = true;
     } else if (digit && !in_exponent && lowercase(c) == exponent) {
       c = exponent;  // kept in lowercase, as fscanf keeps it
@@ -98,7 +96,7 @@ bool convert(const std::string& text, bool decimal, float* value) {
 }  // namespace
 
 int scan_float(CharSource* source, float* value) {
-  while (is_space_char(source->peek())) source->get();
+  source->skip_space();
   if (source->peek() == EOF) return EOF;
   std::string text;
   if (source->peek() == '+' || source->peek() == '-') {

@@ -17,8 +17,6 @@ const char kSeparator[] =
     "\n--------------------------------------------------------";
 const char kByteOrderMark[] = "\xef\xbb\xbf";
 
-bool is_decimal(int c) { return c >= '0' && c <= '9'; }
-bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 
 // The last number of a transaction of this type.
@@ -166,16 +164,16 @@ std::vector<Diagnostic> TransactionReader::take_warnings() {
 // which stays unread. An error if there are no digits or the value does not
 // fit in 32 bits.
 bool TransactionReader::read_int(Field field, std::int32_t* value) {
-  skip_space();
+  source_.skip_space();
   const Position where = source_.position();
   const bool negative = source_.peek() == '-';
   if (negative || source_.peek() == '+') source_.get();
-  if (!is_decimal(source_.peek())) {
+  if (!is_digit(source_.peek())) {
     return keep_error(Problem::kNoNumber, field, where, word_at(where));
   }
   const std::int64_t limit = negative ? -std::int64_t{INT32_MIN} : INT32_MAX;
   std::int64_t magnitude = 0;
-  while (is_decimal(source_.peek())) {
+  while (is_digit(source_.peek())) {
     const int c = source_.get();
     if (magnitude <= limit) magnitude = magnitude * 10 + (c - '0');
   }
@@ -195,7 +193,7 @@ bool TransactionReader::read_int(Field field, std::int32_t* value) {
 // library takes is taken. An error if the text spells no number, or a
 // number that is not a finite float ("nan", "inf", "1e39").
 bool TransactionReader::read_price(float* value) {
-  skip_space();
+  source_.skip_space();
   const Position where = source_.position();
   float price = 0.0f;
   const int converted = scan_float(&source_, &price);
@@ -213,10 +211,6 @@ void TransactionReader::check_number_end(Field field) {
   const Position where = source_.position();
   warnings_.push_back(
       diagnose(Problem::kTextAfterNumber, field, where, word_at(where)));
-}
-
-void TransactionReader::skip_space() {
-  while (is_space(source_.peek())) source_.get();
 }
 
 bool TransactionReader::keep_error(Problem problem, Field field, Position where,

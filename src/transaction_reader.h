@@ -63,8 +63,6 @@ class TransactionReader {
   bool check_read();
   // Warns if text stands directly behind the number just read.
   void check_number_end(Field field);
-  // Skips white space, line ends included, as "%d" and "%f" do.
-  void skip_space();
   // Returns a diagnostic of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,
                       std::string found);
