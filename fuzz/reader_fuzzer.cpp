@@ -4,8 +4,8 @@
 // 'P' records are filed ('P' twice), every filed record is the one just
 // read, and every problem points at a real place in the bytes: its line is
 // the text of that line, and a problem with a found character names the
-// byte that stands there. The same bytes also go through scan_float and
-// fscanf's "%f" side by side, which must read the same.
+// byte that stands there. The same bytes also go through CharSource::scan_float
+// and fscanf's "%f" side by side, which must read the same.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "diagnostic.h"
-#include "float_scan.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
@@ -104,9 +103,10 @@ FILE* open_bytes(std::string* bytes) {
                         : fmemopen(&(*bytes)[0], bytes->size(), "r");
 }
 
-// Reads floats with scan_float and with fscanf, one of each in turn, until a
-// conversion fails; both must give the same results and values. Carriage
-// returns are left out, as the source folds CR LF and fscanf does not.
+// Reads floats with CharSource::scan_float and with fscanf, one of each in
+// turn, until a conversion fails; both must give the same results and
+// values, and after each good one the same next character. Carriage returns
+// are left out, as the source folds CR LF and fscanf does not.
 void check_scan_float(std::string bytes) {
   bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
   std::string their_copy = bytes;
@@ -116,15 +116,16 @@ void check_scan_float(std::string bytes) {
   for (int result = 1; result == 1;) {
     float our_value = 0.0f;
     float their_value = 0.0f;
-    result = scan_float(&source, &our_value);
+    result = source.scan_float(&our_value);
     check(result == std::fscanf(theirs, "%f", &their_value),
           "scan_float returns what fscanf returns");
     check(std::memcmp(&our_value, &their_value, sizeof our_value) == 0,
           "scan_float reads the value fscanf reads");
-  }
-  for (int c = 0; c != EOF;) {
-    c = source.get();
-    check(c == std::getc(theirs), "scan_float leaves what fscanf leaves");
+    if (result == 1) {
+      const int next = std::getc(theirs);
+      check(source.peek() == next, "scan_float stops where fscanf stops");
+      std::ungetc(next, theirs);
+    }
   }
   std::fclose(ours);
   std::fclose(theirs);

@@ -4,39 +4,59 @@
 
 namespace {
 
-// Returns line without the line feed, or carriage return and line feed, at
-// its end.
-std::string without_line_end(std::string line) {
-  if (!line.empty() && line.back() == '\n') {
-    line.pop_back();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// Whether c may stand in a spelling that "%f" reads: digits, signs, the
+// point, and the letters of hexadecimal numbers, exponents, "nan", "inf"
+// and "infinity"; never white space. 'R' is not among them, so the bytes
+// that one price of the transaction file is read from end before the type
+// of the next 'R' transaction, and no byte is looked at twice.
+bool may_spell_float(int c) {
+  switch (c | 0x20) {  // lower case for letters; no other byte becomes one
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':
+    case 'e':
+    case 'f':
+    case 'i':
+    case 'n':
+    case 'p':
+    case 't':
+    case 'x':
+    case 'y':
+      return true;
   }
-  return line;
+  return is_digit(c) || c == '+' || c == '-' || c == '.';
 }
 
 }  // namespace
 
-std::string CharSource::line_text(long line) {
-  if (line < line_number_) {
-    return without_line_end(std::string(previous_line_.data(), previous_size_));
-  }
+int CharSource::scan_float(float* value) {
+  skip_space();
+  // "%f" reads nothing past the bytes that may spell a float, so a copy of
+  // just those, read ahead on this line, gives it all it can read.
   size_t end = at_;
-  for (int c; (c = byte_at(end)) != EOF && c != '\n';) ++end;
-  if (byte_at(end) == '\n') ++end;
-  return without_line_end(std::string(line_.data(), end));
+  while (may_spell_float(byte_at(end))) ++end;
+  float_text_.assign(line_.data() + at_, end - at_);
+  int used = 0;
+  const int converted = std::sscanf(float_text_.c_str(), "%f%n", value, &used);
+  if (converted == 1) at_ += static_cast<size_t>(used);
+  return converted == EOF && peek() != EOF ? 0 : converted;
 }
 
-int CharSource::end_of_file() {
+std::string CharSource::line_text() {
+  size_t end = at_;
+  for (int c; (c = byte_at(end)) != EOF && c != '\n';) ++end;
+  if (end > 0 && line_[end - 1] == '\r' && byte_at(end) == '\n') --end;
+  return std::string(line_.data(), end);
+}
+
+int CharSource::read_failed_or_ended() {
   // errno is the failed read's; EIO in case a library left it unset.
-  if (!failed() && std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
+  if (!failed() && std::ferror(file_)) read_errnum_ = errno != 0 ? errno : EIO;
   return EOF;
 }
 
 void CharSource::start_line() {
-  // Nothing is ever read past a line feed before it is returned, so it is
-  // the last byte read.
-  previous_line_.swap(line_);
-  previous_size_ = size_;
   size_ = 0;
   at_ = 0;
   ++line_number_;

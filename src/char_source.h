@@ -57,35 +57,44 @@ class CharSource {
     while (is_space(peek())) get();
   }
 
+  // Reads a float as fscanf(file, "%f", value) does, through the C
+  // library's own "%f": skips white space, line ends included, converts the
+  // longest spelling of a float that follows and moves past it. Returns 1
+  // after setting *value; 0 if no float is spelled there, with *value
+  // unchanged and nothing read past the white space; EOF if the file ends,
+  // or cannot be read, before anything but white space.
+  // REQUIRES: value is not null.
+  int scan_float(float* value);
+
   // Returns the position of the character that get() returns next.
   Position position() const {
     return Position{line_number_, static_cast<long>(at_) + 1};
   }
 
-  // Returns the text of a line, without its line end. For the line that
-  // position() is on, that is what has been read of it and the rest, read
-  // ahead up to its end; the characters read ahead are still returned by
-  // get() in turn. REQUIRES: line is position().line or the line before.
-  std::string line_text(long line);
+  // Returns the text of the current line without its line end: what has
+  // been read of it and the rest, read ahead up to its end; the characters
+  // read ahead are still returned by get() in turn.
+  std::string line_text();
 
-  // Returns true once a read has failed; error() is its errno.
-  bool failed() const { return error_ != 0; }
-  int error() const { return error_; }
+  // Returns true once a read has failed; read_errnum() is its errno.
+  bool failed() const { return read_errnum_ != 0; }
+  int read_errnum() const { return read_errnum_; }
 
  private:
   // Returns byte i of the current line, unfolded, reading it if it is the
-  // next one of the file; EOF if the file ends first. Bytes are read in
-  // order: i is at most one past the last byte read.
+  // next one of the file; EOF if the file ends first, or cannot be read.
+  // Bytes are read in order: i is at most one past the last byte read.
   int byte_at(size_t i) {
     if (i < size_) return static_cast<unsigned char>(line_[i]);
     const int c = failed() ? EOF : getc_unlocked(file_);
-    if (c == EOF) return end_of_file();
+    if (c == EOF) return read_failed_or_ended();
     if (size_ == line_.size()) line_.resize(2 * size_ + 64);
     line_[size_++] = static_cast<char>(c);
     return c;
   }
-  // Notes a read error, if that is why the file gave no byte. Returns EOF.
-  int end_of_file();
+  // Keeps the errno of a failed read, if that is why the file gave no byte.
+  // Returns EOF.
+  int read_failed_or_ended();
   // Moves past the line feed at at_, the last byte read, to a new line.
   void start_line();
 
@@ -96,10 +105,9 @@ class CharSource {
   std::vector<char> line_;
   size_t size_ = 0;
   size_t at_ = 0;
-  std::vector<char> previous_line_;  // the line before, with its line end
-  size_t previous_size_ = 0;
   long line_number_ = 1;
-  int error_ = 0;
+  int read_errnum_ = 0;
+  std::string float_text_;  // what scan_float() hands to the C library
 };
 
 #endif  // WIDGET_STOCK_CHAR_SOURCE_H_

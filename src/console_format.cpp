@@ -2,35 +2,23 @@
 
 #include <charconv>
 
-namespace {
-
-// Room for the longest of the three forms: a 64-bit pointer in hexadecimal,
-// or a float such as -1.17549e-38.
-constexpr int kMaxFormatted = 32;
-
-}  // namespace
-
-void append_int(std::string* text, std::int32_t value) {
-  char digits[kMaxFormatted];
-  text->append(digits,
-               std::to_chars(digits, digits + sizeof digits, value).ptr);
+char* format_int(char* out, std::int32_t value) {
+  return std::to_chars(out, out + kMaxFormatted, value).ptr;
 }
 
-void append_float(std::string* text, float value) {
-  char digits[kMaxFormatted];
-  text->append(digits, std::to_chars(digits, digits + sizeof digits, value,
-                                     std::chars_format::general, 6)
-                           .ptr);
+char* format_float(char* out, float value) {
+  return std::to_chars(out, out + kMaxFormatted, value,
+                       std::chars_format::general, 6)
+      .ptr;
 }
 
-void append_link(std::string* text, const void* link) {
+char* format_link(char* out, const void* link) {
   if (link == nullptr) {
-    *text += '0';
-    return;
+    *out = '0';
+    return out + 1;
   }
-  char digits[kMaxFormatted];
+  out[0] = '0';
+  out[1] = 'x';
   const auto address = reinterpret_cast<std::uintptr_t>(link);
-  *text += "0x";
-  text->append(digits,
-               std::to_chars(digits, digits + sizeof digits, address, 16).ptr);
+  return std::to_chars(out + 2, out + kMaxFormatted, address, 16).ptr;
 }

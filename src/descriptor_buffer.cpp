@@ -5,8 +5,9 @@
 
 #include <cerrno>
 
-DescriptorBuffer::DescriptorBuffer(int fd, WriteFunction write)
-    : fd_(fd), write_(write) {
+DescriptorBuffer::DescriptorBuffer(int fd, WriteFunction write,
+                                   FailureHandler on_failure)
+    : fd_(fd), write_(write), on_failure_(on_failure) {
   setp(buffer_, buffer_ + kWriteBytes);
 }
 
@@ -30,26 +31,32 @@ int DescriptorBuffer::sync() {
 }
 
 bool DescriptorBuffer::write_all(const char* begin, const char* end) {
-  while (begin < end && !failed_) {
+  if (begin < end) mid_line_ = end[-1] != '\n';
+  while (begin < end) {
     const ssize_t written = write_(fd_, begin, end - begin);
     if (written > 0) {
       begin += written;
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      failed_ = !wait_until_writable();
-    } else {
-      failed_ = true;
+    } else if (written == 0) {
+      return fail(EIO);  // a write that takes nothing would never end
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!wait_until_writable()) return fail(errno);
+    } else if (errno != EINTR) {
+      return fail(errno);
     }
   }
-  return !failed_;
+  return true;
 }
 
 bool DescriptorBuffer::wait_until_writable() {
   pollfd ready = {fd_, POLLOUT, 0};
   for (;;) {
-    const int result = poll(&ready, 1, -1);
-    if (result > 0) return true;  // writable, or an error the write reports
-    if (result < 0 && errno != EINTR) return false;
+    if (poll(&ready, 1, -1) > 0) return true;  // the write tells of an error
+    if (errno != EINTR) return false;
   }
+}
+
+bool DescriptorBuffer::fail(int errnum) {
+  failed_ = true;
+  if (on_failure_ != nullptr) on_failure_(errnum);
+  return false;
 }

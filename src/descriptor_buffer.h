@@ -17,9 +17,13 @@ class DescriptorBuffer : public std::streambuf {
   // The call that hands bytes to the descriptor, with the contract of
   // ::write(). Tests pass one that writes in pieces or fails on purpose.
   using WriteFunction = ssize_t (*)(int fd, const void* bytes, size_t count);
+  // Called once, with the errno, when a write fails for good.
+  using FailureHandler = void (*)(int errnum);
 
-  // Writes to fd, which the caller keeps open and owns, through write.
-  explicit DescriptorBuffer(int fd, WriteFunction write = ::write);
+  // Writes to fd, which the caller keeps open and owns, through write; a
+  // failure calls on_failure unless it is null.
+  explicit DescriptorBuffer(int fd, WriteFunction write = ::write,
+                            FailureHandler on_failure = nullptr);
   // Writes what is still buffered, unless a write has failed.
   ~DescriptorBuffer() override;
 
@@ -28,6 +32,8 @@ class DescriptorBuffer : public std::streambuf {
 
   // Returns true once a write has failed; from then on nothing is written.
   bool failed() const { return failed_; }
+  // Returns true if the last byte written so far is not a line feed.
+  bool mid_line() const { return mid_line_; }
 
  protected:
   // Called when the buffer is full: writes it, then buffers c. Returns eof
@@ -46,12 +52,17 @@ class DescriptorBuffer : public std::streambuf {
   // block waits until the descriptor takes more. Any other failure marks the
   // buffer failed for good. Returns !failed().
   bool write_all(const char* begin, const char* end);
-  // Waits until fd_ can take more bytes. Returns false if it cannot tell.
+  // Waits until fd_ can take more bytes. Returns false, with errno set, if
+  // it cannot tell.
   bool wait_until_writable();
+  // Marks the buffer failed for good and tells on_failure_. Returns false.
+  bool fail(int errnum);
 
   const int fd_;
   const WriteFunction write_;
+  const FailureHandler on_failure_;
   bool failed_ = false;
+  bool mid_line_ = false;
   char buffer_[kWriteBytes];
 };
 

@@ -78,7 +78,7 @@ std::string found_text(const std::string& found) {
 std::string message(const Diagnostic& d) {
   switch (d.problem) {
     case Problem::kReadError:
-      return std::string("cannot read the file: ") + std::strerror(d.error);
+      return std::string("cannot read the file: ") + std::strerror(d.errnum);
     case Problem::kEmptyFile:
       return "the file is empty; expected a transaction, or a line that "
              "starts with a space to end them";
@@ -142,9 +142,9 @@ std::string quote(const std::string& text) {
   return quoted + "'";
 }
 
-std::string format_file_error(const char* what, int error) {
+std::string format_file_error(const char* what, int errnum) {
   return std::string("widget-stock: ") + kFileName + ": error: " + what + ": " +
-         std::strerror(error) + "\n";
+         std::strerror(errnum) + "\n";
 }
 
 std::string format_diagnostic(const Diagnostic& d) {

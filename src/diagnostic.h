@@ -14,7 +14,7 @@
 enum class Problem {
   kNone,
   // Errors: each ends the reading.
-  kReadError,    // the file cannot be read; error holds errno
+  kReadError,    // the file cannot be read; errnum says why
   kEmptyFile,    // nothing at all to read
   kUnknownType,  // found: the character read as the type
   kNoNumber,     // found: the text where a number should be
@@ -34,7 +34,7 @@ struct Diagnostic {
   Position where;
   std::string found;
   std::string line;  // the text of the line that where is on
-  int error = 0;
+  int errnum = 0;    // the errno of a read error
 
   bool failed() const { return problem != Problem::kNone; }
   bool is_warning() const {
@@ -51,8 +51,8 @@ std::string format_diagnostic(const Diagnostic& d);
 
 // Returns the text of a problem with the file as a whole, such as
 //   widget-stock: transaction.txt: error: cannot open the file: No such ...
-// what says what could not be done; error is its errno. Ends in a line feed.
-std::string format_file_error(const char* what, int error);
+// what says what could not be done; errnum is its errno. Ends in a line feed.
+std::string format_file_error(const char* what, int errnum);
 
 // Returns text as a diagnostic quotes it: in single quotes, unprintable
 // bytes escaped ('\t', '\x00'), cut short with "..." when long.

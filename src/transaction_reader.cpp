@@ -1,15 +1,12 @@
 #include "transaction_reader.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <string>
 
+#include "console.h"
 #include "console_format.h"
-#include "float_scan.h"
-#include "process_exit.h"
 
 namespace {
 
@@ -31,18 +28,15 @@ Field last_field(char type) {
   }
 }
 
-std::string price_text(float price) {
-  std::string text;
-  append_float(&text, price);
-  return text;
-}
-
 void echo(const Record& r) {
   switch (r.type) {
-    case 'R':
-      std::cout << "\nReceived: " << r.quantity << " widgets at $"
-                << price_text(r.price) << " each.";
+    case 'R': {
+      char price[kMaxFormatted];
+      std::cout << "\nReceived: " << r.quantity << " widgets at $";
+      std::cout.write(price, format_float(price, r.price) - price);
+      std::cout << " each.";
       break;
+    }
     case 'S':
       std::cout << std::endl << r.type << " " << r.quantity;
       break;
@@ -53,47 +47,31 @@ void echo(const Record& r) {
   }
 }
 
-// Writes a diagnostic to standard error, after all that standard output has
-// been given. mid_line tells that standard output stopped in the middle of
-// a line: on a terminal, the diagnostic then starts on a line of its own.
-void report(const Diagnostic& d, bool mid_line) {
-  std::cout.flush();
-  if (mid_line && isatty(STDERR_FILENO)) std::cerr << '\n';
-  std::cerr << format_diagnostic(d) << std::flush;
-}
-
-// Prints the message that ends the run for d on standard output, the
-// diagnostic on standard error, and ends the process.
-[[noreturn]] void end_run(const Diagnostic& d) {
-  switch (d.problem) {
+// What standard output says when an error ends the run.
+const char* message_for(Problem problem) {
+  switch (problem) {
     case Problem::kReadError:
-      std::cout << std::endl << "File read FAILURE!" << std::endl;
-      break;
+      return "\nFile read FAILURE!\n";
     case Problem::kEmptyFile:
     case Problem::kUnknownType:
-      std::cout << "\n ERROR!!! Transaction type unidentified Exiting... ";
-      break;
+      return "\n ERROR!!! Transaction type unidentified Exiting... ";
     default:
-      std::cout << "\n ERROR!!! Transaction value unreadable Exiting... ";
-      break;
+      return "\n ERROR!!! Transaction value unreadable Exiting... ";
   }
-  report(d, d.problem != Problem::kReadError);
-  exitprogram(1);
 }
 
-// Reports the warnings that reader has found, then ends the process with
-// its error unless the step that went before succeeded.
-void report_step(TransactionReader* reader, bool succeeded) {
-  for (const Diagnostic& warning : reader->take_warnings()) {
-    report(warning, true);
+// Reports the warnings that the steps so far have found, then ends the run
+// with the reader's error unless the last step succeeded.
+void settle(TransactionReader* reader, bool succeeded) {
+  if (reader->has_warnings()) {
+    for (const Diagnostic& warning : reader->take_warnings()) {
+      report(format_diagnostic(warning));
+    }
   }
-  if (!succeeded) end_run(reader->error());
-}
-
-// What follows a step: nothing in the common case, when it succeeded
-// without a warning.
-inline void settle(TransactionReader* reader, bool succeeded) {
-  if (!succeeded || reader->has_warnings()) report_step(reader, succeeded);
+  if (!succeeded) {
+    fail(message_for(reader->error().problem),
+         format_diagnostic(reader->error()));
+  }
 }
 
 }  // namespace
@@ -116,7 +94,7 @@ bool TransactionReader::read_type(Record* r) {
   }
   std::string found(1, static_cast<char>(c));
   if (where.column == 1 &&
-      source_.line_text(where.line).compare(0, 3, kByteOrderMark) == 0) {
+      source_.line_text().compare(0, 3, kByteOrderMark) == 0) {
     found = kByteOrderMark;
   }
   return keep_error(Problem::kUnknownType, Field::kNone, where, found);
@@ -179,24 +157,22 @@ bool TransactionReader::read_int(Field field, std::int32_t* value) {
   }
   if (magnitude > limit) {
     // The number as written: its sign and every digit, all on this line.
-    const std::string line = source_.line_text(where.line);
     const size_t first = static_cast<size_t>(where.column - 1);
     const size_t end = static_cast<size_t>(source_.position().column - 1);
     return keep_error(Problem::kOutOfRange, field, where,
-                      line.substr(first, end - first));
+                      source_.line_text().substr(first, end - first));
   }
   *value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
   return true;
 }
 
-// Reads a price as fscanf's "%f" would, so that every spelling the C
-// library takes is taken. An error if the text spells no number, or a
-// number that is not a finite float ("nan", "inf", "1e39").
+// Reads a price as fscanf's "%f" does. An error if the text spells no
+// number, or a number that is not a finite float ("nan", "inf", "1e39").
 bool TransactionReader::read_price(float* value) {
   source_.skip_space();
   const Position where = source_.position();
   float price = 0.0f;
-  const int converted = scan_float(&source_, &price);
+  const int converted = source_.scan_float(&price);
   if (converted == 1 && std::isfinite(price)) {
     *value = price;
     return true;
@@ -213,15 +189,15 @@ void TransactionReader::check_number_end(Field field) {
       diagnose(Problem::kTextAfterNumber, field, where, word_at(where)));
 }
 
+bool TransactionReader::check_read() {
+  if (!source_.failed()) return true;
+  return keep_error(Problem::kReadError, Field::kNone, source_.position(), "");
+}
+
 bool TransactionReader::keep_error(Problem problem, Field field, Position where,
                                    std::string found) {
   error_ = diagnose(problem, field, where, std::move(found));
   return false;
-}
-
-bool TransactionReader::check_read() {
-  if (!source_.failed()) return true;
-  return keep_error(Problem::kReadError, Field::kNone, source_.position(), "");
 }
 
 Diagnostic TransactionReader::diagnose(Problem problem, Field field,
@@ -231,13 +207,13 @@ Diagnostic TransactionReader::diagnose(Problem problem, Field field,
   d.field = field;
   d.where = where;
   d.found = std::move(found);
-  d.line = source_.line_text(where.line);
-  d.error = source_.error();
+  d.line = source_.line_text();
+  d.errnum = source_.read_errnum();
   return d;
 }
 
 std::string TransactionReader::word_at(Position where) {
-  const std::string line = source_.line_text(where.line);
+  const std::string line = source_.line_text();
   const size_t first = static_cast<size_t>(where.column - 1);
   if (first >= line.size()) return "";
   size_t end = first + 1;

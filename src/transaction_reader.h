@@ -55,18 +55,19 @@ class TransactionReader {
   // Read a number for field into *value, or return false and leave it.
   bool read_int(Field field, std::int32_t* value);
   bool read_price(float* value);
-  // Keeps the error that a step met, and returns false.
-  bool keep_error(Problem problem, Field field, Position where,
-                  std::string found);
+  // Warns if text stands directly behind the number just read.
+  void check_number_end(Field field);
   // Returns false with a read error if the file could not be read, true
   // otherwise.
   bool check_read();
-  // Warns if text stands directly behind the number just read.
-  void check_number_end(Field field);
-  // Returns a diagnostic of the given kind at where, on the current line.
+  // Keeps the error that a step met, and returns false.
+  bool keep_error(Problem problem, Field field, Position where,
+                  std::string found);
+  // Returns a problem of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,
                       std::string found);
-  // Returns the text from where on up to the next white space or line end.
+  // Returns the text from where, on the current line, up to the next white
+  // space or the line end.
   std::string word_at(Position where);
 
   CharSource source_;
@@ -83,11 +84,10 @@ class TransactionReader {
 // a line that starts with a space, or the end of the file once *r has held
 // a transaction (r->type then becomes ' ').
 //
-// Writes each warning to standard error. On an unidentified type character
+// Reports each warning on standard error. On an unidentified type character
 // (an empty file included), on a number that cannot be read or is out of
-// range, and on a read error, prints its message to standard output, the
-// diagnostic to standard error, and ends the process with status 1 through
-// exitprogram().
+// range, and on a read error, ends the run through fail(): its message on
+// standard output, the diagnostic on standard error, status 1.
 //
 // REQUIRES: reader and r are not null.
 int readinrecord(TransactionReader* reader, Record* r);

@@ -1,9 +1,22 @@
 #include "transaction_run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <string>
 
+#include "console.h"
 #include "console_format.h"
+#include "diagnostic.h"
+
+FILE* open_transactions() {
+  FILE* file = std::fopen("transaction.txt", "r");
+  if (file == nullptr) {
+    const int errnum = errno;
+    fail("\nFile Open FAILURE!\n",
+         format_file_error("cannot open the file", errnum));
+  }
+  return file;
+}
 
 void read_transactions(TransactionReader* reader, Record* scratch,
                        Node* receive, Node* promotion) {
@@ -17,38 +30,43 @@ void read_transactions(TransactionReader* reader, Record* scratch,
 
 namespace {
 
-// Append a node's first line to *text: its type and its link (as the
-// stream prints a pointer: 0x and hexadecimal, or 0).
-void format_type_and_link(const Node* node, std::string* text) {
-  *text += "\n ";
-  *text += node->info.type;
-  *text += ' ';
-  append_link(text, node->getnext());
+// Room for the longest node text: a few fixed characters and three
+// formatted values.
+constexpr size_t kNodeText = 16 + 3 * kMaxFormatted;
+
+// Each writes a part of a node's text at out and returns its end.
+// A node's first line: its type and its link.
+char* format_type_and_link(const Node* node, char* out) {
+  *out++ = '\n';
+  *out++ = ' ';
+  *out++ = node->info.type;
+  *out++ = ' ';
+  return format_link(out, node->getnext());
 }
 
-// Append a node's lines to *text: its type and link, then its values.
-void format_receive(const Node* node, std::string* text) {
-  format_type_and_link(node, text);
-  *text += "\n ";
-  append_int(text, node->info.quantity);
-  *text += "\n ";
-  append_float(text, node->info.price);
+char* start_line(char* out) {
+  *out++ = '\n';
+  *out++ = ' ';
+  return out;
 }
 
-void format_promotion(const Node* node, std::string* text) {
-  format_type_and_link(node, text);
-  *text += "\n ";
-  append_int(text, node->info.discount);
+char* format_receive(const Node* node, char* out) {
+  out = format_type_and_link(node, out);
+  out = format_int(start_line(out), node->info.quantity);
+  return format_float(start_line(out), node->info.price);
+}
+
+char* format_promotion(const Node* node, char* out) {
+  out = format_type_and_link(node, out);
+  return format_int(start_line(out), node->info.discount);
 }
 
 // Prints every node from head on, an end of line and a flush between two
-// nodes. Each node is formatted into text and inserted in one piece.
-void print_list(const Node* head, void (*format)(const Node*, std::string*)) {
-  std::string text;
+// nodes.
+void print_list(const Node* head, char* (*format)(const Node*, char*)) {
+  char text[kNodeText];
   for (const Node* node = head; node != nullptr; node = node->getnext()) {
-    text.clear();
-    format(node, &text);
-    std::cout << text;
+    std::cout.write(text, format(node, text) - text);
     if (node->getnext() != nullptr) std::cout << std::endl;
   }
 }
@@ -60,4 +78,12 @@ void print_lists(const Node* receive, const Node* promotion) {
   print_list(receive, format_receive);
   std::cout << "\n Test promotion list runner\n";
   print_list(promotion, format_promotion);
+}
+
+void close_transactions(FILE* file) {
+  if (std::fclose(file) != 0) {
+    const int errnum = errno;
+    std::cout << std::endl << "File close FAILURE! " << std::endl;
+    report(format_file_error("cannot close the file", errnum));
+  }
 }

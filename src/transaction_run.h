@@ -1,17 +1,23 @@
-// The two phases of a transaction run: reading every transaction of the file
-// into the receive and promotion lists, then printing both lists node by
-// node with their links.
+// The phases of a transaction run around the reader: opening the file,
+// reading every transaction into the receive and promotion lists, printing
+// both lists node by node with their links, and closing the file.
 
 #ifndef WIDGET_STOCK_TRANSACTION_RUN_H_
 #define WIDGET_STOCK_TRANSACTION_RUN_H_
 
+#include <cstdio>
+
 #include "transaction_list.h"
 #include "transaction_reader.h"
+
+// Returns "transaction.txt" in the current folder, open for reading; the
+// caller owns it. If it cannot be opened, ends the run through fail().
+FILE* open_transactions();
 
 // Reads and echoes the transactions through reader up to the terminator,
 // filing each into the lists that start at receive and promotion, with
 // scratch as the record that every read overwrites. The lists keep owning
-// their nodes. Ends the process as readinrecord() does on a fatal error.
+// their nodes. Ends the run as readinrecord() does on a fatal error.
 // REQUIRES: reader, scratch, receive and promotion are not null.
 void read_transactions(TransactionReader* reader, Record* scratch,
                        Node* receive, Node* promotion);
@@ -21,5 +27,9 @@ void read_transactions(TransactionReader* reader, Record* scratch,
 // with the last node of the promotion list, without a line end.
 // REQUIRES: receive and promotion are not null.
 void print_lists(const Node* receive, const Node* promotion);
+
+// Closes file. A failure is printed and reported, and the run goes on.
+// REQUIRES: file is open; it is closed afterwards, whatever the result.
+void close_transactions(FILE* file);
 
 #endif  // WIDGET_STOCK_TRANSACTION_RUN_H_

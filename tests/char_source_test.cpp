@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "test_support.h"
@@ -52,39 +54,112 @@ TEST(CharSourceTest, CountsLinesAndColumns) {
 }
 
 TEST(CharSourceTest, ShowsTheWholeLineAndStillReturnsWhatItReadAhead) {
-  MemoryFile file("first line\r\nS abc def\nlast");
+  MemoryFile file("first line\r\nS abc def\r\nlast");
   CharSource source(file.get());
-  EXPECT_EQ("first line", source.line_text(1));
+  EXPECT_EQ("first line", source.line_text());
   while (source.get() != '\n') {
   }
-  EXPECT_EQ("first line", source.line_text(1));
   source.get();  // 'S'
-  EXPECT_EQ("S abc def", source.line_text(2));
+  EXPECT_EQ("S abc def", source.line_text());
   EXPECT_EQ(' ', source.get());
   EXPECT_EQ('a', source.get());
   while (source.get() != '\n') {
   }
-  EXPECT_EQ("S abc def", source.line_text(2));
-  EXPECT_EQ("last", source.line_text(3));
+  EXPECT_EQ("last", source.line_text());
   EXPECT_EQ(3, source.position().line);
   EXPECT_EQ('l', source.get());
 }
 
+// A read that fails in the middle of the file is not its end: what came
+// before is returned, then EOF with the reason kept.
 TEST(CharSourceTest, AReadErrorIsNotTheEnd) {
-  FILE* directory = std::fopen(".", "r");
-  ASSERT_NE(nullptr, directory);
+  FILE* failing = FailingFile("S 1\n", /*close_fails=*/false);
+  ASSERT_NE(nullptr, failing);
   {
-    CharSource source(directory);
+    CharSource source(failing);
+    for (char expected : std::string("S 1\n"))
+      EXPECT_EQ(expected, source.get());
     EXPECT_EQ(EOF, source.get());
     EXPECT_TRUE(source.failed());
-    EXPECT_EQ(EISDIR, source.error());
+    EXPECT_EQ(EIO, source.read_errnum());
   }
-  std::fclose(directory);
+  std::fclose(failing);
 
   MemoryFile empty("");
   CharSource source(empty.get());
   EXPECT_EQ(EOF, source.get());
   EXPECT_FALSE(source.failed());
+}
+
+// The price is read by the C library; what the file holds around it must
+// not change what "%f" reads. Each spelling goes through fscanf on a real
+// FILE and through scan_float(): same result, same value, and after a good
+// float the same text left to read.
+TEST(CharSourceTest, ScanFloatReadsWhatFscanfReads) {
+  const char* const spellings[] = {"1.50\n",
+                                   " \t\n 12.25 R",
+                                   "-3",
+                                   "+.5x",
+                                   "7.",
+                                   "1.2.3",
+                                   "2e3 ",
+                                   "2E-1",
+                                   "1e",
+                                   "1e+x",
+                                   "1e-R",
+                                   "0x1.8p1",
+                                   "0X1Fp-1z",
+                                   "0x.",
+                                   "0x",
+                                   "0xg",
+                                   "0x1p",
+                                   "0x1p+",
+                                   "inf",
+                                   "-Infinity!",
+                                   "infx",
+                                   "infinx",
+                                   "nan",
+                                   "-NaN",
+                                   "+nAn(",
+                                   "nax",
+                                   ".",
+                                   "-",
+                                   "- 1",
+                                   "abc",
+                                   "",
+                                   " \n\t",
+                                   "\r\n1",
+                                   "1e39",
+                                   "-1e-50",
+                                   "1e-40",
+                                   "3.4028235e38",
+                                   "0.1e1e1",
+                                   "1,50",
+                                   "12abc",
+                                   "123456789012345678901234567890",
+                                   "1.17549435e-38x",
+                                   "\x01"
+                                   "5"};
+  for (const char* text : spellings) {
+    MemoryFile for_fscanf(text);
+    float theirs = -12345.5f;
+    const int their_result = std::fscanf(for_fscanf.get(), "%f", &theirs);
+
+    MemoryFile for_source(text);
+    CharSource source(for_source.get());
+    float ours = -12345.5f;
+    const int our_result = source.scan_float(&ours);
+
+    EXPECT_EQ(their_result, our_result) << '"' << text << '"';
+    EXPECT_EQ(0, std::memcmp(&theirs, &ours, sizeof ours))
+        << '"' << text << '"';
+    if (their_result == 1) {
+      std::string their_rest, our_rest;
+      for (int c; (c = std::getc(for_fscanf.get())) != EOF;) their_rest += c;
+      for (int c; (c = source.get()) != EOF;) our_rest += c;
+      EXPECT_EQ(their_rest, our_rest) << '"' << text << '"';
+    }
+  }
 }
 
 }  // namespace

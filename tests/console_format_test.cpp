@@ -12,34 +12,24 @@
 
 namespace {
 
-std::string Stream(float value) {
+// What the stream prints for value by default.
+template <typename T>
+std::string StreamText(T value) {
   std::ostringstream out;
   out << value;
   return out.str();
 }
 
-template <typename T, typename Append>
-std::string Appended(Append append, T value) {
-  std::string text = "before ";
-  append(&text, value);
-  return text;
-}
-
-// What append_float appends, alone.
-std::string Float(float value) {
-  std::string text;
-  append_float(&text, value);
-  return text;
-}
-
+// What a format function writes, as a string.
 template <typename T>
-std::string StreamAfter(T value) {
-  std::ostringstream out;
-  out << "before " << value;
-  return out.str();
+std::string Formatted(char* (*format)(char*, T), T value) {
+  char text[kMaxFormatted];
+  return std::string(text, format(text, value));
 }
 
-TEST(AppendFloatTest, PrintsWhatTheStreamPrints) {
+std::string Float(float value) { return Formatted(format_float, value); }
+
+TEST(FormatFloatTest, PrintsWhatTheStreamPrints) {
   const struct {
     float value;
     const char* text;
@@ -68,20 +58,18 @@ TEST(AppendFloatTest, PrintsWhatTheStreamPrints) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.text, Float(c.value)) << c.text;
-    EXPECT_EQ(Stream(c.value), Float(c.value)) << c.text;
-    EXPECT_EQ(std::string("before ") + c.text, Appended(append_float, c.value))
-        << c.text;
+    EXPECT_EQ(StreamText(c.value), Float(c.value)) << c.text;
   }
 }
 
-TEST(AppendTest, IntegersAsTheStreamPrintsThem) {
+TEST(FormatTest, IntegersAsTheStreamPrintsThem) {
   const std::int32_t cases[] = {0, 7, -7, 150, 2147483647, -2147483647 - 1};
   for (std::int32_t value : cases) {
-    EXPECT_EQ(StreamAfter(value), Appended(append_int, value)) << value;
+    EXPECT_EQ(StreamText(value), Formatted(format_int, value)) << value;
   }
 }
 
-TEST(AppendTest, LinksAsTheStreamPrintsPointers) {
+TEST(FormatTest, LinksAsTheStreamPrintsPointers) {
   int object = 0;
   const void* cases[] = {
       nullptr,
@@ -91,16 +79,16 @@ TEST(AppendTest, LinksAsTheStreamPrintsPointers) {
       reinterpret_cast<const void*>(~std::uintptr_t{0}),
   };
   for (const void* link : cases) {
-    EXPECT_EQ(StreamAfter(link), Appended(append_link, link)) << link;
+    EXPECT_EQ(StreamText(link), Formatted(format_link, link)) << link;
   }
-  EXPECT_EQ("before 0", Appended(append_link, nullptr));
+  EXPECT_EQ("0", Formatted(format_link, static_cast<const void*>(nullptr)));
 }
 
 // Prices as people write them, and finite floats of every magnitude.
-TEST(AppendFloatTest, AgreesWithTheStreamOnManyValues) {
+TEST(FormatFloatTest, AgreesWithTheStreamOnManyValues) {
   for (int cents = -100000; cents <= 100000; ++cents) {
     const float value = static_cast<float>(cents) / 100.0f;
-    ASSERT_EQ(Stream(value), Float(value)) << cents;
+    ASSERT_EQ(StreamText(value), Float(value)) << cents;
   }
   std::mt19937 random(7);
   for (int i = 0; i < 200000; ++i) {
@@ -108,7 +96,7 @@ TEST(AppendFloatTest, AgreesWithTheStreamOnManyValues) {
     float value;
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
-    ASSERT_EQ(Stream(value), Float(value)) << std::hexfloat << value;
+    ASSERT_EQ(StreamText(value), Float(value)) << std::hexfloat << value;
   }
 }
 

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -121,72 +124,54 @@ struct Step {
 struct StepsCase {
   const char* name;
   std::vector<Step> steps;
+  std::vector<std::string> writes;  // what each write() carries, in order
 };
 
 std::vector<StepsCase> StepsCases() {
   std::vector<Step> lines;
+  std::vector<std::string> line_writes;
   for (int i = 0; i < 2000; ++i) {
     lines.push_back({"line " + std::to_string(i) + "\n", true});
+    line_writes.push_back(lines.back().text);
   }
+  const std::string x(8192, 'x');
   return {
-      {"many short flushed lines", lines},
+      {"many short flushed lines", lines, line_writes},
       {"text longer than a write, unflushed, then flushed",
-       {{"a\n", true}, {std::string(20000, 'x'), false}, {"y", true}}},
+       {{"a\n", true}, {std::string(20000, 'x'), false}, {"y", true}},
+       {"a\n", x, x, std::string(20000 - 2 * 8192, 'x') + "y"}},
       {"exactly one write's worth, flushed",
-       {{std::string(8192, 'z'), true}, {"after", true}}},
+       {{std::string(8192, 'z'), true}, {"after", true}},
+       {std::string(8192, 'z'), "after"}},
       {"flushes with nothing new to write",
-       {{"", true}, {"a", true}, {"", true}, {"b", false}}},
+       {{"", true}, {"a", true}, {"", true}, {"b", false}},
+       {"a", "b"}},
       {"long lines between short ones",
        {{"s\n", true},
         {std::string(9000, 'L'), true},
         {"t\n", true},
         {std::string(16384, 'M'), true},
-        {"end", false}}},
+        {"end", false}},
+       {"s\n", std::string(8192, 'L'), std::string(808, 'L'), "t\n",
+        std::string(8192, 'M'), std::string(8192, 'M'), "end"}},
   };
-}
-
-// Runs steps through a buffer on recorder and returns the writes made by
-// the time the buffer is gone.
-std::vector<std::string> WritesOf(const std::vector<Step>& steps,
-                                  WriteRecorder* recorder) {
-  {
-    DescriptorBuffer buffer(recorder->in());
-    std::ostream out(&buffer);
-    for (const Step& step : steps) {
-      out << step.text;
-      if (step.flush) out.flush();
-    }
-    EXPECT_TRUE(out.good());
-  }
-  return recorder->writes();
 }
 
 // Each flush makes one write of what came since the one before, cut into
 // writes of 8192 bytes when it is longer; the end makes a last one.
-std::vector<std::string> ExpectedWrites(const std::vector<Step>& steps) {
-  std::vector<std::string> writes;
-  std::string pending;
-  for (const Step& step : steps) {
-    for (char c : step.text) {
-      if (pending.size() == 8192) {
-        writes.push_back(pending);
-        pending.clear();
-      }
-      pending += c;
-    }
-    if (step.flush && !pending.empty()) {
-      writes.push_back(pending);
-      pending.clear();
-    }
-  }
-  if (!pending.empty()) writes.push_back(pending);
-  return writes;
-}
-
 TEST(DescriptorBufferTest, EachFlushIsOneWriteCutAtTheBufferSize) {
   for (const StepsCase& c : StepsCases()) {
     WriteRecorder recorder;
-    EXPECT_EQ(ExpectedWrites(c.steps), WritesOf(c.steps, &recorder)) << c.name;
+    {
+      DescriptorBuffer buffer(recorder.in());
+      std::ostream out(&buffer);
+      for (const Step& step : c.steps) {
+        out << step.text;
+        if (step.flush) out.flush();
+      }
+      EXPECT_TRUE(out.good()) << c.name;
+    }
+    EXPECT_EQ(c.writes, recorder.writes()) << c.name;
   }
 }
 
@@ -203,6 +188,7 @@ struct WriteScript {
   std::vector<WriteAction> actions;
   size_t calls = 0;
   std::string arrived;
+  std::vector<int> failures;  // what the failure handler was told
 };
 WriteScript script;
 
@@ -222,10 +208,11 @@ ssize_t ScriptedWrite(int /*fd*/, const void* bytes, size_t count) {
 struct ScriptCase {
   const char* name;
   std::vector<WriteAction> actions;
-  // What has arrived once all text below went through, and the stream's
-  // state.
+  // What has arrived once all text below went through, the stream's state,
+  // and the errno that the failure handler was told, 0 for none.
   std::string arrived;
   bool good;
+  int failure;
 };
 
 const WriteAction kWhole = {SIZE_MAX, 0};
@@ -238,31 +225,37 @@ const char* const kLines[] = {"first\n", "second\n", "third\n"};
 const char kUnflushed[] = "tail";
 
 const ScriptCase kScriptCases[] = {
-    {"every write whole", {}, "first\nsecond\nthird\ntail", true},
+    {"every write whole", {}, "first\nsecond\nthird\ntail", true, 0},
     {"partial writes go on with the rest",
      {{1, 0}, {2, 0}, {3, 0}, {1, 0}},
      "first\nsecond\nthird\ntail",
-     true},
+     true,
+     0},
     {"interrupted writes are made again",
      {kEintr, {2, 0}, kEintr, kEintr},
      "first\nsecond\nthird\ntail",
-     true},
+     true,
+     0},
     {"a write that would block waits and is made again",
      {kEagain, {3, 0}, {0, EWOULDBLOCK}, {1, 0}, kEagain},
      "first\nsecond\nthird\ntail",
-     true},
+     true,
+     0},
     {"a failure ends all writing, at exit too",
      {kWhole, kEio},
      "first\n",
-     false},
+     false,
+     EIO},
     {"a write that takes nothing fails rather than spin",
      {kWhole, {0, 0}},
      "first\n",
-     false},
+     false,
+     EIO},
     {"a failure in the middle of a line leaves what went before",
-     {kWhole, {3, 0}, kEio},
+     {kWhole, {3, 0}, {0, ENOSPC}},
      "first\nsec",
-     false},
+     false,
+     ENOSPC},
 };
 
 TEST(DescriptorBufferTest, WritesLeaveNoGap) {
@@ -271,10 +264,12 @@ TEST(DescriptorBufferTest, WritesLeaveNoGap) {
   int pipe_fds[2];
   ASSERT_EQ(0, pipe(pipe_fds));
   for (const ScriptCase& c : kScriptCases) {
-    script = WriteScript{c.actions, 0, ""};
+    script = WriteScript{c.actions, 0, "", {}};
     bool good = false;
     {
-      DescriptorBuffer buffer(pipe_fds[1], ScriptedWrite);
+      DescriptorBuffer buffer(pipe_fds[1], ScriptedWrite, [](int errnum) {
+        script.failures.push_back(errnum);
+      });
       std::ostream out(&buffer);
       for (const char* line : kLines) out << line << std::flush;
       out << kUnflushed;
@@ -282,6 +277,9 @@ TEST(DescriptorBufferTest, WritesLeaveNoGap) {
     }
     EXPECT_EQ(c.arrived, script.arrived) << c.name;
     EXPECT_EQ(c.good, good) << c.name;
+    const std::vector<int> told =
+        c.failure == 0 ? std::vector<int>{} : std::vector<int>{c.failure};
+    EXPECT_EQ(told, script.failures) << c.name;
   }
   close(pipe_fds[0]);
   close(pipe_fds[1]);
@@ -314,6 +312,59 @@ TEST(DescriptorBufferTest, NonBlockingPipeGetsEveryByte) {
   reader.join();
   close(pipe_fds[0]);
   EXPECT_EQ(text, received);
+}
+
+// poll() that a signal interrupts is made again: the bytes still arrive,
+// whole, once a reader comes.
+TEST(DescriptorBufferTest, AWaitInterruptedByASignalGoesOn) {
+  struct sigaction action = {};
+  action.sa_handler = [](int) {};  // no SA_RESTART: poll() fails with EINTR
+  struct sigaction previous;
+  ASSERT_EQ(0, sigaction(SIGUSR1, &action, &previous));
+  int pipe_fds[2];
+  ASSERT_EQ(0, pipe(pipe_fds));
+  fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
+  const std::string text(1 << 20, 'w');  // far more than the pipe holds
+  bool good = false;
+  std::thread writer([&] {
+    DescriptorBuffer buffer(pipe_fds[1]);
+    std::ostream out(&buffer);
+    out << text << std::flush;
+    good = out.good();
+  });
+  // The writer soon waits in poll() for room; interrupt it there.
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pthread_kill(writer.native_handle(), SIGUSR1);
+  }
+  std::string received;
+  char chunk[65536];
+  while (received.size() < text.size()) {
+    const ssize_t n = read(pipe_fds[0], chunk, sizeof chunk);
+    if (n <= 0) break;
+    received.append(chunk, n);
+  }
+  writer.join();
+  sigaction(SIGUSR1, &previous, nullptr);
+  close(pipe_fds[0]);
+  close(pipe_fds[1]);
+  EXPECT_TRUE(good);
+  EXPECT_EQ(text.size(), received.size());
+}
+
+// Whether standard output stopped in the middle of a line is what was
+// written, not what is still buffered.
+TEST(DescriptorBufferTest, TellsWhetherTheOutputStoppedMidLine) {
+  WrittenFile file;
+  DescriptorBuffer buffer(file.fd());
+  std::ostream out(&buffer);
+  EXPECT_FALSE(buffer.mid_line());
+  out << "Exiting... " << std::flush;
+  EXPECT_TRUE(buffer.mid_line());
+  out << "\n";
+  EXPECT_TRUE(buffer.mid_line());
+  out << std::flush;
+  EXPECT_FALSE(buffer.mid_line());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -41,9 +42,13 @@ class Folder {
  public:
   Folder() {
     char name[] = "/tmp/widget-stock-e2e.XXXXXX";
-    path_ = mkdtemp(name);
+    if (mkdtemp(name) != nullptr) path_ = name;
+    EXPECT_FALSE(path_.empty()) << "no temporary folder";
   }
-  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
   std::string operator/(const std::string& name) const {
@@ -57,11 +62,14 @@ class Folder {
 
 // The shell command that runs the program in folder, standard input from
 // the folder's stdin file and standard error into its stderr file, with
-// redirection (of standard output) added.
+// redirection (of standard output) added and prefix (a command such as
+// timeout) put in front.
 std::string CommandInFolder(const Folder& folder,
-                            const std::string& redirection) {
+                            const std::string& redirection,
+                            const std::string& prefix = "") {
   const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
-  return "cd '" + folder.path() + "' && " + (wrapper ? wrapper : "") +
+  return "cd '" + folder.path() + "' && " + prefix + " " +
+         (wrapper ? wrapper : "") +
          " " WIDGET_STOCK_BINARY " < stdin 2> stderr " + redirection;
 }
 
@@ -206,51 +214,51 @@ TEST(EndToEndTest, FolderNamedLikeTheFileIsAReadFailure) {
   EXPECT_EQ(1, outcome.status);
 }
 
-// The first line of standard error for each kind of problem; the fixtures
-// show whole diagnostics.
+const std::string kAt = "widget-stock: transaction.txt:";
+
+// The first line of standard error for each kind of problem, empty for a
+// run without one; the fixtures show whole diagnostics.
 TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
   const struct {
     std::string input;
-    const char* first_line;
+    std::string first_line;
   } cases[] = {
-      {"",
-       "1:1: error: the file is empty; expected a transaction, or a line "
-       "that starts with a space to end them"},
-      {"S 1\nx\n",
-       "2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'x' "
-       "(types are upper case)"},
-      {"R 1 2\n\n",
-       "2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found an "
-       "empty line"},
-      {"S\tabc\n",
-       "1:3: error: expected a quantity (a whole number) after "
-       "'S', found 'abc'"},
-      {"R 1\n",
-       "2:1: error: expected a unit price (a number) after the "
-       "quantity, found the end of the file"},
+      {"", kAt + "1:1: error: the file is empty; expected a transaction, or a "
+                 "line that starts with a space to end them"},
+      {"S 1\nx\n", kAt +
+                       "2:1: error: expected a transaction type ('R', 'S' or "
+                       "'P') or a space that ends the transactions, found 'x' "
+                       "(types are upper case)"},
+      {"R 1 2\n\n", kAt +
+                        "2:1: error: expected a transaction type ('R', 'S' or "
+                        "'P') or a space that ends the transactions, found an "
+                        "empty line"},
+      {"S\tabc\n", kAt +
+                       "1:3: error: expected a quantity (a whole number) after "
+                       "'S', found 'abc'"},
+      {"R 1\n", kAt + "2:1: error: expected a unit price (a number) after the "
+                      "quantity, found the end of the file"},
       {"P 99999999999\n",
-       "1:3: error: the discount '99999999999' is out of "
-       "range: it must lie between -2147483648 and "
-       "2147483647"},
-      {"P -\n",
-       "1:3: error: expected a discount in percent (a whole "
-       "number) after 'P', found '-'"},
+       kAt + "1:3: error: the discount '99999999999' is out of "
+             "range: it must lie between -2147483648 and "
+             "2147483647"},
+      {"P -\n", kAt + "1:3: error: expected a discount in percent (a whole "
+                      "number) after 'P', found '-'"},
       {"R 1 -inf\n",
-       "1:5: error: the unit price '-inf' is not a finite "
-       "number"},
-      {"S 1\x01\n \n",
-       "1:4: warning: expected the end of the line after "
-       "the quantity, found '\\x01'; it is taken for the "
-       "line end"},
+       kAt + "1:5: error: the unit price '-inf' is not a finite number"},
+      {"S 1\x01\n \n", kAt + "1:4: warning: expected the end of the line after "
+                             "the quantity, found '\\x01'; it is taken for the "
+                             "line end"},
+      {"S 1\t%\n \n",
+       kAt + "1:5: warning: expected the end of the line after the "
+             "quantity, found '%'; it is taken for the line end"},
+      {"R 1 2\t \t", ""},  // blanks, then the end of the file
+      {"S 1\t\n", ""},
   };
   for (const auto& c : cases) {
     Outcome outcome = RunOn(c.input, "0\n");
     const std::string first = outcome.err.substr(0, outcome.err.find('\n'));
-    EXPECT_EQ(std::string("widget-stock: transaction.txt:") + c.first_line,
-              first)
-        << c.input;
+    EXPECT_EQ(c.first_line, first) << c.input;
   }
 }
 
@@ -397,8 +405,9 @@ TEST(EndToEndTest, ThroughAFifoADiagnosticPointsAtItsPlace) {
 }
 
 // The report is flushed, whole, before the program waits for its number: a
-// person at the terminal reads it while the program waits.
-TEST(EndToEndTest, ReportArrivesBeforeTheWaitForTheNumber) {
+// person at the terminal reads it while the program waits, and the run ends
+// once the number is typed.
+TEST(EndToEndTest, ReportArrivesAndTheRunWaitsForTheNumber) {
   Folder folder;
   WriteFile(folder / "transaction.txt", "R 1 2\n \n");
   ASSERT_EQ(0, mkfifo((folder / "stdin").c_str(), 0600));
@@ -411,6 +420,9 @@ TEST(EndToEndTest, ReportArrivesBeforeTheWaitForTheNumber) {
                              "\n Test receive list  runner\n\n R 0\n 1\n 2"
                              "\n Test promotion list runner\n\n X 0\n 0\n";
   EXPECT_EQ(report, ReadUpTo(fileno(output), report.size()));
+  // Then the run waits: nothing more comes, and the output stays open.
+  pollfd ended = {fileno(output), POLLIN, 0};
+  ASSERT_EQ(0, poll(&ended, 1, 500)) << "the run did not wait for a number";
   ASSERT_EQ(3, write(typed, "42\n", 3));
   close(typed);
   EXPECT_EQ("", ReadUpTo(fileno(output), SIZE_MAX));
@@ -447,12 +459,51 @@ TEST(EndToEndTest, OutOfMemoryEndsTheRunCleanly) {
   }
 }
 
-TEST(EndToEndTest, FullOutputIsAFailedRun) {
+// Memory that runs out at any point of the start (the C library's own
+// allocations included) ends the run with status 1 and a message, never an
+// abort; 127 is the loader failing before the program starts.
+TEST(EndToEndTest, OutOfMemoryAtStartUpIsAFailedRun) {
+  if (WIDGET_STOCK_SANITIZED || std::getenv("WIDGET_STOCK_WRAPPER")) {
+    GTEST_SKIP() << "a sanitizer or valgrind needs more address space";
+  }
   Folder folder;
   WriteFile(folder / "transaction.txt", "R 1 2\n \n");
-  Outcome outcome = RunInFolder(folder, "", "/dev/full");
-  EXPECT_EQ(1, outcome.status);
-  EXPECT_EQ("widget-stock: cannot write standard output\n", outcome.err);
+  WriteFile(folder / "stdin", "");
+  for (int kib = 4000; kib <= 9000; kib += 20) {
+    const std::string command = "ulimit -v " + std::to_string(kib) + " && " +
+                                CommandInFolder(folder, "> stdout");
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << kib << " KiB: killed by a signal";
+    const int status = WEXITSTATUS(raw);
+    EXPECT_TRUE(status == 0 || status == 1 || status == 127)
+        << kib << " KiB: status " << status;
+    if (status == 1) {
+      EXPECT_EQ("widget-stock: out of memory\n", ReadFile(folder / "stderr"))
+          << kib << " KiB";
+    }
+  }
+}
+
+// A failed write to standard output ends the run at once, with the reason:
+// nothing more is read, and the program does not wait for its number.
+TEST(EndToEndTest, AFailedWriteEndsTheRunWithoutWaiting) {
+  Folder folder;
+  std::string transactions;
+  for (int i = 0; i < 1000; ++i) transactions += "R 1 2\n";
+  WriteFile(folder / "transaction.txt", transactions);
+  ASSERT_EQ(0, mkfifo((folder / "stdin").c_str(), 0600));
+  // Held open and never written: a run that waits for its number would wait
+  // until the timeout.
+  const int held = open((folder / "stdin").c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  const int raw = std::system(
+      CommandInFolder(folder, "> /dev/full", "timeout 30").c_str());
+  close(held);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(1, WEXITSTATUS(raw));
+  EXPECT_EQ(
+      "widget-stock: cannot write standard output: No space left on device\n",
+      ReadFile(folder / "stderr"));
 }
 
 }  // namespace

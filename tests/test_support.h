@@ -4,7 +4,8 @@
 #ifndef WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
 #define WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
 
-#include <cstdint>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -27,25 +28,17 @@ class StdoutCapture {
 
 // Sends std::cout into memory for the lifetime of the object, keeping the
 // text of each flush apart: the pieces in which a reading process would
-// receive the output. Flush number failingflush (counted from 0) fails, as
-// a write to a full disk would, and so does every one after it. The stream's
-// state is restored at the end.
+// receive the output.
 class FlushCapture : public std::streambuf {
  public:
-  explicit FlushCapture(size_t failingflush = SIZE_MAX)
-      : failingflush_(failingflush),
-        saved_(std::cout.rdbuf(this)),
-        savedstate_(std::cout.rdstate()) {}
-  ~FlushCapture() override {
-    std::cout.rdbuf(saved_);
-    std::cout.clear(savedstate_);
-  }
+  FlushCapture() : saved_(std::cout.rdbuf(this)) {}
+  ~FlushCapture() override { std::cout.rdbuf(saved_); }
   FlushCapture(const FlushCapture&) = delete;
   FlushCapture& operator=(const FlushCapture&) = delete;
 
-  // The text of every flush that went through, in order.
+  // The text of every flush, in order.
   const std::vector<std::string>& flushes() const { return flushes_; }
-  // What has been written since the last flush that went through.
+  // What has been written since the last flush.
   const std::string& pending() const { return pending_; }
 
  protected:
@@ -60,19 +53,60 @@ class FlushCapture : public std::streambuf {
     return n;
   }
   int sync() override {
-    if (flushes_.size() >= failingflush_) return -1;
     flushes_.push_back(pending_);
     pending_.clear();
     return 0;
   }
 
  private:
-  const size_t failingflush_;
   std::streambuf* const saved_;
-  const std::ios_base::iostate savedstate_;
   std::vector<std::string> flushes_;
   std::string pending_;
 };
+
+// Sends std::cerr into a string for the lifetime of the object.
+class StderrCapture {
+ public:
+  StderrCapture() : saved_(std::cerr.rdbuf(buffer_.rdbuf())) {}
+  ~StderrCapture() { std::cerr.rdbuf(saved_); }
+  std::string str() const { return buffer_.str(); }
+
+ private:
+  std::ostringstream buffer_;
+  std::streambuf* saved_;
+};
+
+// A read-only FILE* whose reads give text and then fail with EIO, and whose
+// close fails with ENOSPC if close_fails: a file on a failing disk. Closing
+// it releases it.
+inline FILE* FailingFile(const std::string& text, bool close_fails) {
+  struct State {
+    std::string text;
+    size_t at;
+    bool close_fails;
+  };
+  cookie_io_functions_t io = {};
+  io.read = [](void* cookie, char* bytes, size_t size) -> ssize_t {
+    State* state = static_cast<State*>(cookie);
+    if (state->at == state->text.size()) {
+      errno = EIO;
+      return -1;
+    }
+    const size_t n = std::min(size, state->text.size() - state->at);
+    state->text.copy(bytes, n, state->at);
+    state->at += n;
+    return static_cast<ssize_t>(n);
+  };
+  io.close = [](void* cookie) {
+    State* state = static_cast<State*>(cookie);
+    const bool fails = state->close_fails;
+    delete state;
+    if (!fails) return 0;
+    errno = ENOSPC;
+    return -1;
+  };
+  return fopencookie(new State{text, 0, close_fails}, "r", io);
+}
 
 // A read-only FILE* over a copy of text, as fopen(..., "r") would give.
 class MemoryFile {

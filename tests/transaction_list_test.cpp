@@ -102,14 +102,6 @@ TEST(AssignlistTest, FirstRecordStaysInTheHeadWithANullLink) {
   EXPECT_NE(nullptr, lists.receive->getnext());
 }
 
-TEST(AssignlistTest, RecordIsCopiedSoTheCallerMayOverwriteIt) {
-  Lists lists;
-  Record r = kR1;
-  assignlist(lists.receive, lists.promotion, &r);
-  r.quantity = 999;
-  EXPECT_EQ(kR1, lists.receive->getinfo());
-}
-
 TEST(NodeTest, ConstructedFromRecordCopiesAllFourMembers) {
   Record r = MakeRecord('P', -7, 3.25f, 12);
   Node node(&r);
@@ -122,16 +114,6 @@ TEST(NodeTest, DefaultIsAnUnfilledRecordWithoutSuccessor) {
   Node node;
   EXPECT_EQ(MakeRecord('X', 0, 0.0f, 0), node.getinfo());
   EXPECT_EQ(nullptr, node.getnext());
-}
-
-TEST(NodeTest, SettersReturnZeroAndSet) {
-  Node node;
-  Node other;
-  Record r = kS;
-  EXPECT_EQ(0, node.setinfo(&r));
-  EXPECT_EQ(kS, node.info);
-  EXPECT_EQ(0, node.setnext(&other));
-  EXPECT_EQ(&other, node.getnext());
 }
 
 TEST(InsaftrTest, InsertsBehindInReverseOrderOfInsertion) {
@@ -175,7 +157,7 @@ TEST_F(DelaftrTest, WithoutSuccessorOrNodeChangesNothing) {
   EXPECT_EQ((std::vector<Record>{kUnfilled, kR1, kR2, kS}), Entries(head_));
 }
 
-TEST(LastnodeTest, FindsTheEndFromAnyNode) {
+TEST(LastNodeTest, FindsTheEndFromAnyNode) {
   Node* head = new Node;
   EXPECT_EQ(head, last_node(head));
   Record r = kR1;

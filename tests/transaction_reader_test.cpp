@@ -218,15 +218,31 @@ TEST(TransactionReaderTest, FindsEachErrorWhereItIs) {
   }
 }
 
+// A read that fails, at the start or in the middle of the file, is a read
+// error where it happened, not the end of the transactions.
 TEST(TransactionReaderTest, ReadErrorIsNotTheEndOfTheFile) {
-  FILE* directory = std::fopen(".", "r");
-  ASSERT_NE(nullptr, directory);
-  TransactionReader reader(directory);
-  Record r;
-  EXPECT_FALSE(reader.read_type(&r));
-  EXPECT_EQ(Problem::kReadError, reader.error().problem);
-  EXPECT_EQ(EISDIR, reader.error().error);
-  std::fclose(directory);
+  const struct {
+    const char* text;
+    long line;
+    long column;
+  } cases[] = {{"", 1, 1}, {"S 1\n", 2, 1}, {"S 1\nR 2", 2, 4}, {"P 1", 1, 4}};
+  for (const auto& c : cases) {
+    FILE* failing = FailingFile(c.text, /*close_fails=*/false);
+    ASSERT_NE(nullptr, failing);
+    TransactionReader reader(failing);
+    Record r;
+    bool read = true;
+    while (read && r.type != ' ') {
+      read = reader.read_type(&r) && r.type != ' ' && reader.read_numbers(&r) &&
+             reader.read_line_end(r);
+    }
+    EXPECT_FALSE(read) << c.text;
+    EXPECT_EQ(Problem::kReadError, reader.error().problem) << c.text;
+    EXPECT_EQ(EIO, reader.error().errnum) << c.text;
+    EXPECT_EQ(c.line, reader.error().where.line) << c.text;
+    EXPECT_EQ(c.column, reader.error().where.column) << c.text;
+    std::fclose(failing);
+  }
 }
 
 }  // namespace

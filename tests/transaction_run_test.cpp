@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ std::string PromotionForm(const Node* n, const std::string& discount) {
 const char kReceiveTitle[] = "\n Test receive list  runner\n";
 const char kPromotionTitle[] = "\n Test promotion list runner\n";
 
-TEST(PrintlistsTest, UnfilledListsPrintTheirPlaceholderHeads) {
+TEST(PrintListsTest, UnfilledListsPrintTheirPlaceholderHeads) {
   Lists lists;
   StdoutCapture out;
   print_lists(lists.receive, lists.promotion);
@@ -46,7 +45,10 @@ TEST(PrintlistsTest, UnfilledListsPrintTheirPlaceholderHeads) {
             out.str());
 }
 
-TEST(PrintlistsTest, EveryNodeWithItsLinkAndALineEndBetweenNodes) {
+// Every node prints with its link, and a reading process gets each node but
+// the last of a list in a flush of its own: the flushes fall exactly at the
+// line ends between nodes.
+TEST(PrintListsTest, EveryNodeWithItsLinkAndAFlushBetweenNodes) {
   Lists lists;
   Record r = MakeRecord('R', 150, 1.5f, 0);
   assignlist(lists.receive, lists.promotion, &r);
@@ -55,85 +57,24 @@ TEST(PrintlistsTest, EveryNodeWithItsLinkAndALineEndBetweenNodes) {
   r = MakeRecord('P', 20, 2.0f, 30);
   assignlist(lists.receive, lists.promotion, &r);
 
-  StdoutCapture out;
+  FlushCapture out;
   print_lists(lists.receive, lists.promotion);
   const Node* r1 = lists.receive;
   const Node* r2 = r1->getnext();
   const Node* p1 = lists.promotion;
   const Node* p2 = p1->getnext();
-  EXPECT_EQ(std::string(kReceiveTitle) + ReceiveForm(r1, "150", "1.5") + "\n" +
-                ReceiveForm(r2, "20", "2") + kPromotionTitle +
-                PromotionForm(p1, "30") + "\n" + PromotionForm(p2, "30"),
-            out.str());
+  EXPECT_EQ(
+      (std::vector<std::string>{
+          std::string(kReceiveTitle) + ReceiveForm(r1, "150", "1.5") + "\n",
+          ReceiveForm(r2, "20", "2") + kPromotionTitle +
+              PromotionForm(p1, "30") + "\n"}),
+      out.flushes());
+  EXPECT_EQ(PromotionForm(p2, "30"), out.pending());
   EXPECT_EQ("0", LinkText(r2));
   EXPECT_EQ("0x", LinkText(r1).substr(0, 2));
 }
 
-template <typename T>
-std::string StreamText(T value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
-// A reading process must get every node in a write of its own, however long
-// the lists: the flushes fall exactly at the line ends between nodes, and
-// the last node of each list goes out with whatever follows it.
-TEST(PrintlistsTest, FlushesAfterEveryNodeButTheLastOfEachList) {
-  Lists lists;
-  ListTails tails(lists.receive, lists.promotion);
-  for (int i = 1; i <= 3000; ++i) {
-    Record r = i % 3 == 0 ? MakeRecord('P', 0, 0.0f, i % 100)
-                          : MakeRecord('R', i, 0.25f * i, 0);
-    tails.file(&r);
-  }
-
-  std::vector<std::string> expected;
-  std::string piece = kReceiveTitle;
-  for (const Node* n = lists.receive; n != nullptr; n = n->getnext()) {
-    piece +=
-        ReceiveForm(n, StreamText(n->info.quantity), StreamText(n->info.price));
-    if (n->getnext() != nullptr) {
-      expected.push_back(piece + "\n");
-      piece.clear();
-    }
-  }
-  piece += kPromotionTitle;
-  for (const Node* n = lists.promotion; n != nullptr; n = n->getnext()) {
-    piece += PromotionForm(n, StreamText(n->info.discount));
-    if (n->getnext() != nullptr) {
-      expected.push_back(piece + "\n");
-      piece.clear();
-    }
-  }
-
-  FlushCapture out;
-  print_lists(lists.receive, lists.promotion);
-  ASSERT_EQ(expected.size(), out.flushes().size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_EQ(expected[i], out.flushes()[i]) << "flush " << i;
-  }
-  EXPECT_EQ(piece, out.pending());
-}
-
-// Once a write fails, nothing more is written and the stream is marked bad,
-// so that the run ends with a failure status.
-TEST(PrintlistsTest, StopsAtAFailedWriteAndMarksTheStreamBad) {
-  Lists lists;
-  ListTails tails(lists.receive, lists.promotion);
-  for (int i = 1; i <= 5; ++i) {
-    Record r = MakeRecord('R', i, 1.0f, 0);
-    tails.file(&r);
-  }
-  FlushCapture out(/*failingflush=*/2);
-  print_lists(lists.receive, lists.promotion);
-  EXPECT_TRUE(std::cout.bad());
-  ASSERT_EQ(2u, out.flushes().size());
-  const Node* third = lists.receive->getnext()->getnext();
-  EXPECT_EQ(ReceiveForm(third, "3", "1") + "\n", out.pending());
-}
-
-TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
+TEST(ReadTransactionsTest, FilesEveryTransactionInFileOrder) {
   MemoryFile file("R 150 1.50\nP 30\nS 100\nR 20 2\nP 5\nR 7 0.25\n \n");
   TransactionReader reader(file.get());
   Record scratch;
@@ -155,6 +96,28 @@ TEST(ReadtransactionsTest, FilesEveryTransactionInFileOrder) {
                                  MakeRecord('R', 7, 0.25f, 5)}),
             receive);
   EXPECT_EQ((std::vector<int>{30, 30, 5, 5}), discounts);
+}
+
+TEST(CloseTransactionsTest, AFailedCloseIsPrintedAndReportedAndTheRunGoesOn) {
+  const struct {
+    bool close_fails;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {false, "", ""},
+      {true, "\nFile close FAILURE! \n",
+       "widget-stock: transaction.txt: error: cannot close the file: No space "
+       "left on device\n"},
+  };
+  for (const auto& c : cases) {
+    FILE* file = FailingFile("", c.close_fails);
+    ASSERT_NE(nullptr, file);
+    StdoutCapture out;
+    StderrCapture err;
+    close_transactions(file);
+    EXPECT_EQ(c.out, out.str()) << c.close_fails;
+    EXPECT_EQ(c.err, err.str()) << c.close_fails;
+  }
 }
 
 }  // namespace

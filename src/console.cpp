@@ -1,0 +1,80 @@
+#include "console.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <new>
+
+#include "descriptor_buffer.h"
+
+namespace {
+
+// Called by operator new when memory has run out, in place of throwing:
+// the run ends the same way wherever that happens, and needs no memory to
+// end (an exception may need some).
+[[noreturn]] void fail_for_memory() {
+  fail(nullptr, "widget-stock: out of memory\n");
+}
+
+[[noreturn]] void fail_to_write(int errnum) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "widget-stock: cannot write standard output: %s\n",
+                std::strerror(errnum));
+  fail(nullptr, text);
+}
+
+// A DescriptorBuffer on standard output under std::cout for as long as it
+// lives; it then hands std::cout its own buffer back for the flush that
+// the library makes at exit.
+class StandardOutput {
+ public:
+  StandardOutput() : previous_(std::cout.rdbuf(&buffer_)) {}
+  ~StandardOutput() { std::cout.rdbuf(previous_); }
+  StandardOutput(const StandardOutput&) = delete;
+  StandardOutput& operator=(const StandardOutput&) = delete;
+
+  bool mid_line() const { return buffer_.mid_line(); }
+
+ private:
+  DescriptorBuffer buffer_{STDOUT_FILENO, ::write, fail_to_write};
+  std::streambuf* const previous_;
+};
+
+// The buffer under std::cout once install_console() has been called.
+// It is destroyed, writing out the text since the last flush, on every way
+// out of the process: a return from main or an exit from deep in the run.
+const StandardOutput* standard_output = nullptr;
+
+}  // namespace
+
+void install_console() {
+  static StandardOutput output;
+  standard_output = &output;
+  std::set_new_handler(fail_for_memory);
+}
+
+void report(std::string_view text) {
+  std::cout.flush();
+  if (standard_output != nullptr && standard_output->mid_line() &&
+      isatty(STDERR_FILENO)) {
+    std::cerr << '\n';
+  }
+  std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cerr.flush();
+}
+
+void fail(const char* message, std::string_view diagnostic) {
+  for (const char* c = message; c != nullptr && *c != '\0'; ++c) {
+    if (*c == '\n') {
+      std::cout << std::endl;
+    } else {
+      std::cout << *c;
+    }
+  }
+  report(diagnostic);
+  std::exit(1);
+}

@@ -1,5 +1,0 @@
-#include "process_exit.h"
-
-#include <cstdlib>
-
-void exitprogram(int status) { std::exit(status); }
