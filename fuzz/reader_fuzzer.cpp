@@ -2,9 +2,10 @@
 // program's read loop does, and aborts unless what must always hold holds:
 // the reading ends within one transaction per byte plus one, only 'R' and
 // 'P' records are filed ('P' twice), every filed record is the one just
-// read, and every problem points at a real place in the bytes: its line is
-// the text of that line, and a problem with a found character names the
-// byte that stands there. The same bytes also go through CharSource::scan_float
+// read, and every problem points at a real place in the bytes: it shows a
+// bounded window of its line around the caret, its note points at an
+// earlier place, and a problem with a found character names the byte that
+// stands there. The same bytes also go through CharSource::scan_float
 // and fscanf's "%f" side by side, which must read the same.
 
 #include <algorithm>
@@ -79,22 +80,55 @@ std::vector<std::string> lines_of(const std::string& bytes) {
   return lines;
 }
 
-void check_place(const Diagnostic& d, const std::vector<std::string>& lines) {
-  check(d.where.line >= 1 && d.where.line <= static_cast<long>(lines.size()) &&
-            d.where.column >= 1,
+// Checks that an excerpt shown at where is a window of where's line, of
+// bounded size, with the caret in it and "..." exactly where it is cut.
+void check_excerpt(Position where, const Excerpt& e,
+                   const std::vector<std::string>& lines) {
+  const std::string& line = lines[where.line - 1];
+  const size_t first = e.first_column - 1;
+  check(first <= line.size() && line.compare(first, e.text.size(), e.text) == 0,
+        "an excerpt is a piece of its line");
+  check(e.text.size() <= kExcerptBefore + kExcerptAfter + 1,
+        "an excerpt is no longer than its window");
+  check(where.column >= e.first_column &&
+            static_cast<size_t>(where.column - e.first_column) <=
+                e.text.size() + 1,
+        "the caret stands in the excerpt or just behind it");
+  check(e.cut_before == (first > 0) &&
+            e.cut_after == (first + e.text.size() < line.size()),
+        "an excerpt is marked cut exactly where it is");
+}
+
+void check_place(Position where, const std::vector<std::string>& lines) {
+  check(where.line >= 1 && where.line <= static_cast<long>(lines.size()) &&
+            where.column >= 1,
         "a problem is on a line of the file");
-  const std::string& line = lines[d.where.line - 1];
-  check(d.line == line, "a problem shows the text of its line");
-  check(static_cast<size_t>(d.where.column) <= line.size() + 2,
+  check(static_cast<size_t>(where.column) <= lines[where.line - 1].size() + 2,
         "a problem's column is on its line or just behind it");
+}
+
+void check_diagnostic(const Diagnostic& d,
+                      const std::vector<std::string>& lines) {
+  check_place(d.where, lines);
+  if (d.problem != Problem::kReadError)
+    check_excerpt(d.where, d.excerpt, lines);
+  if (d.note.kind != NoteKind::kNone) {
+    check_place(d.note.where, lines);
+    check_excerpt(d.note.where, d.note.excerpt, lines);
+    check(d.note.where.line < d.where.line ||
+              (d.note.where.line == d.where.line &&
+               d.note.where.column < d.where.column),
+          "a note points at a place before its problem");
+  }
   if (d.problem == Problem::kUnknownType ||
       d.problem == Problem::kTextAtLineEnd) {
+    const std::string& line = lines[d.where.line - 1];
     const size_t at = d.where.column - 1;
     const char there = at < line.size() ? line[at] : '\n';
     check(!d.found.empty() && d.found[0] == there,
           "a found character stands where the problem points");
   }
-  check(!format_diagnostic(d).empty(), "a problem has a text");
+  check(format_diagnostic(d).size() < 2000, "a diagnostic's text is bounded");
 }
 
 // A read-only stream over a copy of bytes.
@@ -152,12 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     if (read && scratch.type != ' ') read = reader.read_line_end(scratch);
     for (const Diagnostic& warning : reader.take_warnings()) {
       check(warning.is_warning(), "a warning is a warning");
-      check_place(warning, lines);
+      check_diagnostic(warning, lines);
     }
     if (!read) {
       check(reader.error().failed() && !reader.error().is_warning(),
             "an error is no warning");
-      check_place(reader.error(), lines);
+      check_diagnostic(reader.error(), lines);
       break;
     }
     Node* receive_last = tails.receive_tail();

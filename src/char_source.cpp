@@ -43,11 +43,13 @@ int CharSource::scan_float(float* value) {
   return converted == EOF && peek() != EOF ? 0 : converted;
 }
 
-std::string CharSource::line_text() {
-  size_t end = at_;
-  for (int c; (c = byte_at(end)) != EOF && c != '\n';) ++end;
-  if (end > 0 && line_[end - 1] == '\r' && byte_at(end) == '\n') --end;
-  return std::string(line_.data(), end);
+std::string CharSource::line_bytes(size_t first, size_t count) {
+  size_t end = first;
+  for (int c; end - first < count && (c = byte_at(end)) != EOF && c != '\n';) {
+    ++end;
+  }
+  if (end > first && line_[end - 1] == '\r' && byte_at(end) == '\n') --end;
+  return std::string(line_.data() + first, end - first);
 }
 
 int CharSource::read_failed_or_ended() {

@@ -71,10 +71,11 @@ class CharSource {
     return Position{line_number_, static_cast<long>(at_) + 1};
   }
 
-  // Returns the text of the current line without its line end: what has
-  // been read of it and the rest, read ahead up to its end; the characters
-  // read ahead are still returned by get() in turn.
-  std::string line_text();
+  // Returns up to count bytes of the current line from byte first on (0 is
+  // its first byte), its line end left out, reading ahead as far as that
+  // needs and never past the line end. Bytes read ahead are still returned
+  // by get() in turn. REQUIRES: first is at most position().column - 1.
+  std::string line_bytes(size_t first, size_t count);
 
   // Returns true once a read has failed; read_errnum() is its errno.
   bool failed() const { return read_errnum_ != 0; }

@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,19 +49,30 @@ class StandardOutput {
 // It is destroyed, writing out the text since the last flush, on every way
 // out of the process: a return from main or an exit from deep in the run.
 const StandardOutput* standard_output = nullptr;
+// Whether the two streams show in one place: standard error is a terminal,
+// or the same file as standard output (2>&1 into a file or a pipe).
+bool streams_meet = false;
+
+bool same_file(int fd, int other) {
+  struct stat a;
+  struct stat b;
+  return fstat(fd, &a) == 0 && fstat(other, &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
 
 }  // namespace
 
 void install_console() {
   static StandardOutput output;
   standard_output = &output;
+  streams_meet =
+      isatty(STDERR_FILENO) || same_file(STDOUT_FILENO, STDERR_FILENO);
   std::set_new_handler(fail_for_memory);
 }
 
 void report(std::string_view text) {
   std::cout.flush();
-  if (standard_output != nullptr && standard_output->mid_line() &&
-      isatty(STDERR_FILENO)) {
+  if (streams_meet && standard_output->mid_line()) {
     std::cerr << '\n';
   }
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -15,7 +15,9 @@ void install_console();
 
 // Flushes std::cout, then writes text (whole lines) to standard error. When
 // standard output stopped in the middle of a line and both streams show in
-// one place (a terminal), text starts on a line of its own.
+// one place (standard error is a terminal, or the same file or pipe as
+// standard output), text starts on a line of its own; standard output's
+// bytes stay as they are.
 void report(std::string_view text);
 
 // Ends the run with status 1: prints message on std::cout, each line feed

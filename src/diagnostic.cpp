@@ -6,29 +6,75 @@
 namespace {
 
 const char kFileName[] = "transaction.txt";
-// Longest text quoted, and longest excerpt of a line shown past the caret.
-constexpr size_t kQuotedBytes = 40;
-constexpr size_t kExcerptBytes = 60;
 
-bool is_printable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
+// Returns the length of the whole UTF-8 sequence of two to four bytes that
+// starts at text[i] and ends before text[end], or 0 if none does.
+size_t utf8_length(const std::string& text, size_t i, size_t end) {
+  const auto byte = [&](size_t k) {
+    return k < end ? static_cast<unsigned char>(text[k]) : 0u;
+  };
+  const unsigned lead = byte(i);
+  unsigned low = 0x80;  // the range of the second byte
+  unsigned high = 0xbf;
+  size_t length = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;   // no overlong forms
+    if (lead == 0xed) high = 0x9f;  // no surrogates
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;  // nothing past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xbf) return 0;
+  }
+  return length;
+}
 
-std::string escape(unsigned char c) {
+// Appends the character at text[i] to *out as a diagnostic shows it, and
+// returns how many bytes it stands for. A whole UTF-8 sequence that ends
+// before text[end] and a printable ASCII character are shown as they are;
+// other bytes are escaped ('\t', '\x00', '\xc3'). In a quote, quotes and
+// backslashes are escaped too; in an excerpt, tabs are kept.
+size_t append_shown(const std::string& text, size_t i, size_t end, bool quoted,
+                    std::string* out) {
+  if (const size_t length = utf8_length(text, i, end)) {
+    out->append(text, i, length);
+    return length;
+  }
+  const auto c = static_cast<unsigned char>(text[i]);
+  const bool special = quoted && (c == '\\' || c == '\'');
+  if ((c >= 0x20 && c < 0x7f && !special) || (c == '\t' && !quoted)) {
+    *out += static_cast<char>(c);
+    return 1;
+  }
+  char escaped[8];
   switch (c) {
     case '\t':
-      return "\\t";
+      *out += "\\t";
+      break;
     case '\n':
-      return "\\n";
+      *out += "\\n";
+      break;
     case '\r':
-      return "\\r";
+      *out += "\\r";
+      break;
     case '\\':
-      return "\\\\";
     case '\'':
-      return "\\'";
+      *out += '\\';
+      *out += static_cast<char>(c);
+      break;
+    default:
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      *out += escaped;
   }
-  if (is_printable(c) || c >= 0x80) return std::string(1, static_cast<char>(c));
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "\\x%02x", c);
-  return hex;
+  return 1;
 }
 
 // What a number is called in a message, and what is expected of it.
@@ -59,23 +105,49 @@ const char* expected(Field field) {
   return "a number";
 }
 
-// The character read as a transaction type, in words.
-std::string found_type(const Diagnostic& d) {
-  const auto c = static_cast<unsigned char>(d.found[0]);
-  if (d.found == "\xef\xbb\xbf") return "a UTF-8 byte-order mark";
-  if (c == '\n') {
-    return d.where.column == 1 ? "an empty line" : "the end of the line";
+// The type character of the transaction that a number belongs to.
+char type_of(Field field) {
+  switch (field) {
+    case Field::kQuantityOfS:
+      return 'S';
+    case Field::kDiscountOfP:
+      return 'P';
+    default:
+      return 'R';
   }
-  std::string text = quote(d.found);
-  if (c >= 'a' && c <= 'z') text += " (types are upper case)";
-  return text;
 }
 
-std::string found_text(const std::string& found) {
-  return found.empty() ? "the end of the file" : quote(found);
+// A character read where it does not belong, in words.
+std::string found_character(const std::string& found) {
+  if (found == "\r") return "a lone carriage return (CR without LF)";
+  return quote(found);
+}
+
+std::string found_type(const Diagnostic& d) {
+  const char c = d.found[0];
+  if (d.found == "\xef\xbb\xbf") {
+    return "a UTF-8 byte-order mark; save the file without it";
+  }
+  if (c == '\n' && d.where.column == 1) {
+    return "an empty line; remove it, or end the transactions with a line "
+           "that starts with a space";
+  }
+  if (c == '\n') return "the end of the line";
+  if (c >= 'a' && c <= 'z') return quote(d.found) + " (types are upper case)";
+  return found_character(d.found);
+}
+
+std::string found_number(const std::string& found) {
+  if (found.empty()) return "the end of the file";
+  const bool sign = found[0] == '+' || found[0] == '-';
+  if (sign && (found.size() == 1 || found[1] < '0' || found[1] > '9')) {
+    return quote(found) + ", a sign without digits";
+  }
+  return quote(found);
 }
 
 std::string message(const Diagnostic& d) {
+  const std::string the_number = std::string("the ") + noun(d.field) + " ";
   switch (d.problem) {
     case Problem::kReadError:
       return std::string("cannot read the file: ") + std::strerror(d.errnum);
@@ -88,57 +160,95 @@ std::string message(const Diagnostic& d) {
              found_type(d);
     case Problem::kNoNumber:
       return std::string("expected ") + expected(d.field) + ", found " +
-             found_text(d.found);
+             found_number(d.found);
     case Problem::kOutOfRange:
-      return std::string("the ") + noun(d.field) + " " + quote(d.found) +
+      return the_number + quote(d.found) +
              " is out of range: it must lie between -2147483648 and "
              "2147483647";
-    case Problem::kNotFinite:
-      return std::string("the unit price ") + quote(d.found) +
-             " is not a finite number";
+    case Problem::kNotANumber:
+      return the_number + quote(d.found) + " is not a number";
+    case Problem::kPriceTooLarge:
+      return the_number + quote(d.found) +
+             (d.found[0] == '-'
+                  ? " is too far below zero for a price (at least "
+                    "-3.40282e+38)"
+                  : " is too large for a price (at most 3.40282e+38)");
     case Problem::kTextAfterNumber:
-      return std::string("the ") + noun(d.field) + " ends where " +
-             quote(d.found) + " begins; a " + noun(d.field) +
-             " is a whole number";
+      return the_number + "ends where " + quote(d.found) + " begins; a " +
+             noun(d.field) + " is a whole number";
     case Problem::kTextAtLineEnd:
       return std::string("expected the end of the line after the ") +
-             noun(d.field) + ", found " + quote(d.found) +
-             "; it is taken for the line end";
+             noun(d.field) + ", found " + found_character(d.found) +
+             "; it is taken for the line end" +
+             (d.field == Field::kPriceOfR && d.found == ","
+                  ? " (the decimal separator is '.', as in 1.50)"
+                  : "");
+    case Problem::kEndMidLine:
+      return "this space stands where a transaction type is read, so the "
+             "transactions end here; the rest of the file is not read";
+    case Problem::kTextBehindTerminator:
+      return "this line starts with a space, which ends the transactions; "
+             "the text behind it and the rest of the file are not read";
     case Problem::kNone:
       break;
   }
   return "";
 }
 
-// The line d is about, cut short well past the column, then a caret under
-// the column. Each byte shows as one character, unprintable ones as '?';
-// tabs are kept, in the caret's line too, so that the caret lines up.
-std::string excerpt(const Diagnostic& d) {
-  const size_t before = static_cast<size_t>(d.where.column - 1);
-  std::string shown = d.line.substr(0, before + kExcerptBytes);
-  std::string marker;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const auto c = static_cast<unsigned char>(shown[i]);
-    if (c != '\t' && !is_printable(c)) shown[i] = '?';
-    if (i < before) marker += c == '\t' ? '\t' : ' ';
+std::string note_message(const Diagnostic& d) {
+  if (d.note.kind == NoteKind::kTransactionBegan) {
+    return std::string("the '") + type_of(d.field) +
+           "' transaction began here; its " + noun(d.field) +
+           " was looked for on the lines below";
   }
-  if (shown.size() < d.line.size()) shown += "...";
-  marker.resize(before, ' ');  // a caret just behind the end of the line
+  return found_character(d.note.found) +
+         " was taken for the end of this line, so the next transaction was "
+         "read from behind it";
+}
+
+// The excerpt's two lines: its text, then a caret under column. Nothing
+// for an empty line.
+std::string format_excerpt(const Excerpt& e, Position where) {
+  if (e.text.empty() && !e.cut_before) return "";
+  const size_t caret = static_cast<size_t>(where.column - e.first_column);
+  std::string shown = e.cut_before ? "..." : "";
+  std::string marker = e.cut_before ? "   " : "";
+  for (size_t i = 0; i < e.text.size();) {
+    // A sequence that the caret points into is shown byte by byte.
+    const size_t end = i < caret ? caret : e.text.size();
+    const size_t before = shown.size();
+    const size_t length = append_shown(e.text, i, end, false, &shown);
+    if (i < caret) {
+      const size_t columns = length > 1 ? 1 : shown.size() - before;
+      marker.append(columns, e.text[i] == '\t' ? '\t' : ' ');
+    }
+    i += length;
+  }
+  if (e.cut_after) shown += "...";
   char number[32];
-  std::snprintf(number, sizeof number, "%5ld", d.where.line);
+  std::snprintf(number, sizeof number, "%5ld", where.line);
   return std::string(number) + " | " + shown + "\n" +
          std::string(std::strlen(number), ' ') + " | " + marker + "^\n";
+}
+
+// A located line: the file, line and column, the kind and the message,
+// then the excerpt.
+std::string format_located(const char* kind, Position where,
+                           const std::string& text, const Excerpt& e) {
+  return std::string(kFileName) + ":" + std::to_string(where.line) + ":" +
+         std::to_string(where.column) + ": " + kind + ": " + text + "\n" +
+         format_excerpt(e, where);
 }
 
 }  // namespace
 
 std::string quote(const std::string& text) {
   std::string quoted = "'";
-  const size_t shown = text.size() > kQuotedBytes ? kQuotedBytes : text.size();
-  for (size_t i = 0; i < shown; ++i) {
-    quoted += escape(static_cast<unsigned char>(text[i]));
+  size_t i = 0;
+  while (i < text.size() && i < kQuotedBytes) {
+    i += append_shown(text, i, text.size(), true, &quoted);
   }
-  if (shown < text.size()) quoted += "...";
+  if (i < text.size()) quoted += "...";
   return quoted + "'";
 }
 
@@ -147,11 +257,19 @@ std::string format_file_error(const char* what, int errnum) {
          std::strerror(errnum) + "\n";
 }
 
+std::string format_hidden_warnings(long hidden) {
+  return "widget-stock: note: " + std::to_string(hidden) +
+         (hidden == 1 ? " more warning was" : " more warnings were") +
+         " not shown; a run shows its first " + std::to_string(kShownWarnings) +
+         "\n";
+}
+
 std::string format_diagnostic(const Diagnostic& d) {
-  std::string text =
-      std::string("widget-stock: ") + kFileName + ":" +
-      std::to_string(d.where.line) + ":" + std::to_string(d.where.column) +
-      ": " + (d.is_warning() ? "warning: " : "error: ") + message(d) + "\n";
-  if (!d.line.empty()) text += excerpt(d);
+  std::string text = format_located(d.is_warning() ? "warning" : "error",
+                                    d.where, message(d), d.excerpt);
+  if (d.note.kind != NoteKind::kNone) {
+    text +=
+        format_located("note", d.note.where, note_message(d), d.note.excerpt);
+  }
   return text;
 }

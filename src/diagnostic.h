@@ -1,12 +1,14 @@
 // What is wrong with the transaction file, and where: a problem found while
-// reading it, as a value, and its text in the form compilers use
-//   widget-stock: transaction.txt:3:3: error: expected a quantity ...
+// reading it, as a value, and its text in the form compilers print, which
+// editors read (vim's quickfix, Emacs's compilation-mode):
+//   transaction.txt:3:3: error: expected a quantity ...
 //       3 | S abc
 //         |   ^
 
 #ifndef WIDGET_STOCK_DIAGNOSTIC_H_
 #define WIDGET_STOCK_DIAGNOSTIC_H_
 
+#include <cstddef>
 #include <string>
 
 #include "char_source.h"
@@ -14,48 +16,87 @@
 enum class Problem {
   kNone,
   // Errors: each ends the reading.
-  kReadError,    // the file cannot be read; errnum says why
-  kEmptyFile,    // nothing at all to read
-  kUnknownType,  // found: the character read as the type
-  kNoNumber,     // found: the text where a number should be
-  kOutOfRange,   // found: the integer as written
-  kNotFinite,    // found: the price as written
+  kReadError,      // the file cannot be read; errnum says why
+  kEmptyFile,      // nothing at all to read
+  kUnknownType,    // found: the character read as the type
+  kNoNumber,       // found: the text where a number should be
+  kOutOfRange,     // found: the integer as written
+  kNotANumber,     // found: the price as written, "nan" or "inf"
+  kPriceTooLarge,  // found: the price as written, beyond a float
   // Warnings: what is read goes on as before.
-  kTextAfterNumber,  // found: the text that runs straight into the number
-  kTextAtLineEnd,    // found: the character taken for the line end
+  kTextAfterNumber,       // found: the text that runs straight into the number
+  kTextAtLineEnd,         // found: the character taken for the line end
+  kEndMidLine,            // a space in a type's place, not first on its line
+  kTextBehindTerminator,  // the line that ends the transactions holds text
 };
 
 // Which number of which transaction a problem is about.
 enum class Field { kNone, kQuantityOfR, kPriceOfR, kQuantityOfS, kDiscountOfP };
+
+// At most this many warnings of a run are shown; the rest are counted.
+constexpr long kShownWarnings = 20;
+
+// At most this many bytes of a text are quoted in a message.
+constexpr size_t kQuotedBytes = 40;
+
+// At most this many bytes of a line, around the caret, are shown.
+constexpr size_t kExcerptBefore = 40;
+constexpr size_t kExcerptAfter = 40;
+
+// A piece of a line, no more than the window above: what a diagnostic shows
+// under its first line.
+struct Excerpt {
+  std::string text;       // bytes of the line, its line end left out
+  long first_column = 1;  // the column of text's first byte
+  bool cut_before = false;
+  bool cut_after = false;
+};
+
+// A related place that a diagnostic points at, behind its own.
+enum class NoteKind {
+  kNone,
+  kTransactionBegan,  // the search for a number left the type's line
+  kLineEndTaken,      // found: the character taken for the line end before
+};
+
+struct Note {
+  NoteKind kind = NoteKind::kNone;
+  Position where;
+  std::string found;
+  Excerpt excerpt;
+};
 
 struct Diagnostic {
   Problem problem = Problem::kNone;
   Field field = Field::kNone;
   Position where;
   std::string found;
-  std::string line;  // the text of the line that where is on
-  int errnum = 0;    // the errno of a read error
+  Excerpt excerpt;  // empty for a problem with no text to show
+  Note note;
+  int errnum = 0;  // the errno of a read error
 
   bool failed() const { return problem != Problem::kNone; }
-  bool is_warning() const {
-    return problem == Problem::kTextAfterNumber ||
-           problem == Problem::kTextAtLineEnd;
-  }
+  bool is_warning() const { return problem >= Problem::kTextAfterNumber; }
 };
 
-// Returns the diagnostic's text: its first line (program, file name, line
-// and column, "error" or "warning", the message), then the line it is
-// about with a caret under the column, unless that line is empty. Each line
-// ends in a line feed. REQUIRES: d.failed().
+// Returns the diagnostic's text: its first line (file name, line and
+// column, "error" or "warning", the message), then its excerpt with a caret
+// under the column, then its note in the same form. Each line ends in a
+// line feed. REQUIRES: d.failed().
 std::string format_diagnostic(const Diagnostic& d);
+
+// Returns the text that closes a run in which hidden warnings were not
+// shown, ending in a line feed.
+std::string format_hidden_warnings(long hidden);
 
 // Returns the text of a problem with the file as a whole, such as
 //   widget-stock: transaction.txt: error: cannot open the file: No such ...
 // what says what could not be done; errnum is its errno. Ends in a line feed.
 std::string format_file_error(const char* what, int errnum);
 
-// Returns text as a diagnostic quotes it: in single quotes, unprintable
-// bytes escaped ('\t', '\x00'), cut short with "..." when long.
+// Returns text as a diagnostic quotes it: in single quotes, whole UTF-8
+// sequences as they are, other bytes that cannot be shown escaped ('\t',
+// '\x00', '\xc3'), cut short with "..." when long.
 std::string quote(const std::string& text);
 
 #endif  // WIDGET_STOCK_DIAGNOSTIC_H_

@@ -47,32 +47,57 @@ class TransactionReader {
   // Returns the error that the last step returning false met.
   const Diagnostic& error() const { return error_; }
 
-  // Returns the warnings found since the last call, oldest first.
+  // Returns the warnings found since the last call, oldest first: at most
+  // kShownWarnings in a run. The warnings beyond them are only counted.
   std::vector<Diagnostic> take_warnings();
   bool has_warnings() const { return !warnings_.empty(); }
+  // Returns how many warnings of the run were counted and not kept.
+  long hidden_warnings() const;
 
  private:
   // Read a number for field into *value, or return false and leave it.
   bool read_int(Field field, std::int32_t* value);
   bool read_price(float* value);
+  // Skips the white space in front of a number. When that crosses the end
+  // of the line that the transaction's type stands on, keeps a note of
+  // where the transaction began.
+  void skip_to_number();
   // Warns if text stands directly behind the number just read.
   void check_number_end(Field field);
+  // Warns if the line that a leading space at where ends the transactions
+  // with holds more than white space.
+  void check_terminator_line(Position where);
   // Returns false with a read error if the file could not be read, true
   // otherwise.
   bool check_read();
   // Keeps the error that a step met, and returns false.
   bool keep_error(Problem problem, Field field, Position where,
-                  std::string found);
+                  std::string found, Note note = Note());
+  // Keeps a warning, unless kShownWarnings have been kept in this run.
+  void warn(Problem problem, Field field, Position where, std::string found,
+            Note note = Note());
   // Returns a problem of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,
-                      std::string found);
+                      std::string found, Note note);
+  // Returns the piece of the current line that a diagnostic at where shows.
+  Excerpt excerpt_at(Position where);
   // Returns the text from where, on the current line, up to the next white
-  // space or the line end.
+  // space or the line end: as much of it as a message quotes.
   std::string word_at(Position where);
+  // Returns the note that a problem with the type read now gets when the
+  // line end before it was another character; no note otherwise.
+  Note line_end_note();
 
   CharSource source_;
   Diagnostic error_;
   std::vector<Diagnostic> warnings_;
+  long warnings_found_ = 0;
+  Position type_where_;  // where the current transaction's type stands
+  Note began_;           // where it began, if its numbers are on later lines
+  // The character that the last line end was read from, if it was not a
+  // line feed (empty otherwise), and where it stands.
+  std::string line_end_taken_;
+  Position line_end_where_;
 };
 
 // Prints a separator line, reads one transaction through reader into *r and
@@ -84,10 +109,11 @@ class TransactionReader {
 // a line that starts with a space, or the end of the file once *r has held
 // a transaction (r->type then becomes ' ').
 //
-// Reports each warning on standard error. On an unidentified type character
-// (an empty file included), on a number that cannot be read or is out of
-// range, and on a read error, ends the run through fail(): its message on
-// standard output, the diagnostic on standard error, status 1.
+// Reports each warning on standard error, and at the terminator how many
+// were not shown. On an unidentified type character (an empty file
+// included), on a number that cannot be read or is out of range, and on a
+// read error, ends the run through fail(): its message on standard output,
+// the diagnostic on standard error, status 1.
 //
 // REQUIRES: reader and r are not null.
 int readinrecord(TransactionReader* reader, Record* r);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -53,19 +54,23 @@ TEST(CharSourceTest, CountsLinesAndColumns) {
   }
 }
 
-TEST(CharSourceTest, ShowsTheWholeLineAndStillReturnsWhatItReadAhead) {
+// Bytes of the current line, read ahead as far as asked and never past
+// the line end, are still returned by get() in turn.
+TEST(CharSourceTest, ShowsBytesOfTheLineAndStillReturnsWhatItReadAhead) {
   MemoryFile file("first line\r\nS abc def\r\nlast");
   CharSource source(file.get());
-  EXPECT_EQ("first line", source.line_text());
+  EXPECT_EQ("first line", source.line_bytes(0, SIZE_MAX));
+  EXPECT_EQ("rst ", source.line_bytes(2, 4));
   while (source.get() != '\n') {
   }
   source.get();  // 'S'
-  EXPECT_EQ("S abc def", source.line_text());
+  EXPECT_EQ("S abc def", source.line_bytes(0, SIZE_MAX));
+  EXPECT_EQ("def", source.line_bytes(6, 4));  // the CR of CR LF left out
   EXPECT_EQ(' ', source.get());
   EXPECT_EQ('a', source.get());
   while (source.get() != '\n') {
   }
-  EXPECT_EQ("last", source.line_text());
+  EXPECT_EQ("last", source.line_bytes(0, SIZE_MAX));
   EXPECT_EQ(3, source.position().line);
   EXPECT_EQ('l', source.get());
 }

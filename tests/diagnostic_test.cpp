@@ -7,14 +7,20 @@
 
 namespace {
 
+Excerpt Line(std::string text, long first_column = 1, bool cut_before = false,
+             bool cut_after = false) {
+  return Excerpt{std::move(text), first_column, cut_before, cut_after};
+}
+
 Diagnostic Make(Problem problem, Field field, long line, long column,
-                std::string found, std::string text) {
+                std::string found, Excerpt excerpt, Note note = Note()) {
   Diagnostic d;
   d.problem = problem;
   d.field = field;
   d.where = Position{line, column};
   d.found = std::move(found);
-  d.line = std::move(text);
+  d.excerpt = std::move(excerpt);
+  d.note = std::move(note);
   return d;
 }
 
@@ -29,7 +35,13 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\x7f\x01", "'\\x7f\\x01'"},
       {"it's", "'it\\'s'"},
       {"a\\b", "'a\\\\b'"},
-      {"\xc3\xa9", "'\xc3\xa9'"},  // UTF-8 stays as it is
+      {"\xc3\xa9t\xc3\xa9", "'\xc3\xa9t\xc3\xa9'"},  // whole UTF-8 sequences
+      {"\xc3", "'\\xc3'"},                           // a lone lead byte
+      {"\xc3(", "'\\xc3('"},
+      {"\xa9", "'\\xa9'"},                    // a lone continuation byte
+      {"\xe0\x80\x80", "'\\xe0\\x80\\x80'"},  // an overlong form
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},  // a surrogate
+      {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80'"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.quoted, quote(c.text)) << c.quoted;
@@ -42,57 +54,135 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
     std::string text;
   } cases[] = {
       {"a number that cannot be read",
-       Make(Problem::kNoNumber, Field::kQuantityOfS, 3, 3, "abc", "S abc"),
-       "widget-stock: transaction.txt:3:3: error: expected a quantity (a "
-       "whole number) after 'S', found 'abc'\n"
+       Make(Problem::kNoNumber, Field::kQuantityOfS, 3, 3, "abc",
+            Line("S abc")),
+       "transaction.txt:3:3: error: expected a quantity (a whole number) "
+       "after 'S', found 'abc'\n"
        "    3 | S abc\n"
        "      |   ^\n"},
       {"tabs are kept in the caret's line",
-       Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", "R\t1\tx"),
-       "widget-stock: transaction.txt:12:5: error: expected a unit price (a "
-       "number) after the quantity, found 'x'\n"
+       Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
+       "transaction.txt:12:5: error: expected a unit price (a number) after "
+       "the quantity, found 'x'\n"
        "   12 | R\t1\tx\n"
        "      |  \t \t^\n"},
       {"the end of the file, just behind the line",
-       Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 2, "", "P"),
-       "widget-stock: transaction.txt:1:2: error: expected a discount in "
-       "percent (a whole number) after 'P', found the end of the file\n"
+       Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 2, "", Line("P")),
+       "transaction.txt:1:2: error: expected a discount in percent (a whole "
+       "number) after 'P', found the end of the file\n"
        "    1 | P\n"
        "      |  ^\n"},
-      {"unprintable bytes show as '?'",
-       Make(Problem::kUnknownType, Field::kNone, 2, 1, std::string(1, '\0'),
-            std::string("\0\x01R", 3)),
-       "widget-stock: transaction.txt:2:1: error: expected a transaction "
-       "type ('R', 'S' or 'P') or a space that ends the transactions, found "
-       "'\\x00'\n"
-       "    2 | ??R\n"
-       "      | ^\n"},
-      {"a long line is cut well past the caret",
-       Make(Problem::kOutOfRange, Field::kQuantityOfS, 1, 3,
-            std::string(100, '7'), "S " + std::string(100, '7')),
-       "widget-stock: transaction.txt:1:3: error: the quantity '" +
-           std::string(40, '7') +
-           "...' is out of range: it must lie between -2147483648 and "
-           "2147483647\n"
-           "    1 | S " +
-           std::string(60, '7') +
+      {"bytes that cannot be shown are escaped, and the caret follows",
+       Make(Problem::kUnknownType, Field::kNone, 2, 3, "R",
+            Line(std::string("\0\xc3R", 3))),
+       "transaction.txt:2:3: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found 'R'\n"
+       "    2 | \\x00\\xc3R\n"
+       "      |         ^\n"},
+      {"a whole UTF-8 sequence is one column",
+       Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
+            Line("S \xc3\xa9 1x")),
+       "transaction.txt:1:7: warning: expected the end of the line after the "
+       "quantity, found 'x'; it is taken for the line end\n"
+       "    1 | S \xc3\xa9 1x\n"
+       "      |      ^\n"},
+      {"a caret inside a UTF-8 sequence shows its bytes",
+       Make(Problem::kUnknownType, Field::kNone, 1, 5, "\xa9",
+            Line("S 1\xc3\xa9")),
+       "transaction.txt:1:5: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found '\\xa9'\n"
+       "    1 | S 1\\xc3\\xa9\n"
+       "      |        ^\n"},
+      {"a window of a long line",
+       Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 50, "x",
+            Line(std::string(80, '7'), 10, true, true)),
+       "transaction.txt:1:50: warning: the quantity ends where 'x' begins; a "
+       "quantity is a whole number\n"
+       "    1 | ..." +
+           std::string(80, '7') +
            "...\n"
-           "      |   ^\n"},
-      {"an empty line shows no excerpt",
-       Make(Problem::kEmptyFile, Field::kNone, 1, 1, "", ""),
-       "widget-stock: transaction.txt:1:1: error: the file is empty; expected "
-       "a transaction, or a line that starts with a space to end them\n"},
+           "      |    " +
+           std::string(40, ' ') + "^\n"},
+      {"an empty line shows no excerpt, a note its own",
+       Make(Problem::kUnknownType, Field::kNone, 1, 6, "\n", Line(""),
+            Note{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
+       "transaction.txt:1:6: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found the end of the "
+       "line\n"
+       "transaction.txt:1:5: note: '%' was taken for the end of this line, so "
+       "the next transaction was read from behind it\n"
+       "    1 | P 10%\n"
+       "      |     ^\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.text, format_diagnostic(c.d)) << c.name;
   }
 }
 
-TEST(FormatFileErrorTest, NamesTheFileAndTheReason) {
+// What each problem says: what was expected, what was found, and where it
+// helps, what to do.
+TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
+  const struct {
+    Diagnostic d;
+    const char* first_line;
+  } cases[] = {
+      {Make(Problem::kPriceTooLarge, Field::kPriceOfR, 1, 5, "1e39", Line("")),
+       "transaction.txt:1:5: error: the unit price '1e39' is too large for a "
+       "price (at most 3.40282e+38)"},
+      {Make(Problem::kPriceTooLarge, Field::kPriceOfR, 1, 5, "-1e39", Line("")),
+       "transaction.txt:1:5: error: the unit price '-1e39' is too far below "
+       "zero for a price (at least -3.40282e+38)"},
+      {Make(Problem::kNotANumber, Field::kPriceOfR, 1, 5, "-inf", Line("")),
+       "transaction.txt:1:5: error: the unit price '-inf' is not a number"},
+      {Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 7, ",", Line("")),
+       "transaction.txt:1:7: warning: expected the end of the line after the "
+       "unit price, found ','; it is taken for the line end (the decimal "
+       "separator is '.', as in 1.50)"},
+      {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
+            Line("")),
+       "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found a UTF-8 byte-order "
+       "mark; save the file without it"},
+      {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\n", Line("")),
+       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found an empty line; "
+       "remove it, or end the transactions with a line that starts with a "
+       "space"},
+      {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\r", Line("")),
+       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found a lone carriage "
+       "return (CR without LF)"},
+      {Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 3, "-", Line("")),
+       "transaction.txt:1:3: error: expected a discount in percent (a whole "
+       "number) after 'P', found '-', a sign without digits"},
+      {Make(Problem::kEndMidLine, Field::kNone, 1, 5, " ", Line("")),
+       "transaction.txt:1:5: warning: this space stands where a transaction "
+       "type is read, so the transactions end here; the rest of the file is "
+       "not read"},
+      {Make(Problem::kTextBehindTerminator, Field::kNone, 1, 1, " ", Line("")),
+       "transaction.txt:1:1: warning: this line starts with a space, which "
+       "ends the transactions; the text behind it and the rest of the file "
+       "are not read"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = format_diagnostic(c.d);
+    EXPECT_EQ(c.first_line, text.substr(0, text.find('\n')));
+  }
+}
+
+TEST(FormatDiagnosticTest, FileProblemsAndHiddenWarningsNameTheProgram) {
   EXPECT_EQ(
       "widget-stock: transaction.txt: error: cannot close the file: No space "
       "left on device\n",
       format_file_error("cannot close the file", ENOSPC));
+  EXPECT_EQ(
+      "widget-stock: note: 1 more warning was not shown; a run shows its "
+      "first 20\n",
+      format_hidden_warnings(1));
+  EXPECT_EQ(
+      "widget-stock: note: 7 more warnings were not shown; a run shows its "
+      "first 20\n",
+      format_hidden_warnings(7));
 }
 
 }  // namespace

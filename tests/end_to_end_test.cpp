@@ -136,6 +136,8 @@ const FixtureCase kFixtures[] = {
     {"two_trailing_spaces", 0},
     {"one_trailing_space", 0},
     {"end_of_file_as_terminator", 0},
+    {"indented", 0},
+    {"terminator_mid_line", 0},
     {"empty", 1},
     {"empty_line", 1},
     {"stale_value", 1},
@@ -153,6 +155,9 @@ const FixtureCase kFixtures[] = {
     {"comma_in_a_price", 1},
     {"point_in_a_quantity", 1},
     {"lower_case_type", 1},
+    {"number_on_a_later_line", 1},
+    {"utf8_in_a_price", 1},
+    {"long_line", 1},
 };
 
 TEST(EndToEndTest, FixturesMatchByteForByte) {
@@ -170,24 +175,38 @@ const std::string kSep = "\n" + std::string(56, '-');
 const std::string kUnreadable =
     kSep + "\n ERROR!!! Transaction value unreadable Exiting... ";
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 struct GeneratedCase {
   const char* name;
   std::string input;
-  std::string out;
   int status;
+  size_t most_stderr;  // bytes
 };
 
+// Huge lines and floods of mistakes: the run ends as it should, and
+// standard error stays small, however long the line or many the mistakes.
 TEST(EndToEndTest, HostileInputs) {
   const GeneratedCase cases[] = {
       {"a line of a million digits", "S " + std::string(1000000, '7') + "\n ",
-       kUnreadable, 1},
+       1, 1000},
       {"a price of a million digits", "R 1 " + std::string(1000000, '1') + "\n",
-       kUnreadable, 1},
+       1, 1000},
+      {"one line of 'S 5x' many times over", Repeated("S 5x", 65536) + "\n", 1,
+       20000},
+      {"a mistake on each of many lines", Repeated("S 5xS 6\n", 100000), 0,
+       20000},
+      {"a mistake at the end of a megabyte line",
+       "S 1" + std::string(1000000, ' ') + "xS 2\n ", 0, 1000},
   };
   for (const GeneratedCase& c : cases) {
     Outcome outcome = RunOn(c.input, "0\n");
-    EXPECT_EQ(c.out, outcome.out) << c.name;
     EXPECT_EQ(c.status, outcome.status) << c.name << "\n" << outcome.err;
+    EXPECT_GT(c.most_stderr, outcome.err.size()) << c.name;
   }
 }
 
@@ -208,13 +227,12 @@ TEST(EndToEndTest, FolderNamedLikeTheFileIsAReadFailure) {
   Outcome outcome = RunInFolder(folder, "0\n");
   EXPECT_EQ(kSep + "\nFile read FAILURE!\n", outcome.out);
   EXPECT_EQ(
-      "widget-stock: transaction.txt:1:1: error: cannot read the file: Is a "
-      "directory\n",
+      "transaction.txt:1:1: error: cannot read the file: Is a directory\n",
       outcome.err);
   EXPECT_EQ(1, outcome.status);
 }
 
-const std::string kAt = "widget-stock: transaction.txt:";
+const std::string kAt = "transaction.txt:";
 
 // The first line of standard error for each kind of problem, empty for a
 // run without one; the fixtures show whole diagnostics.
@@ -232,7 +250,8 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
       {"R 1 2\n\n", kAt +
                         "2:1: error: expected a transaction type ('R', 'S' or "
                         "'P') or a space that ends the transactions, found an "
-                        "empty line"},
+                        "empty line; remove it, or end the transactions with "
+                        "a line that starts with a space"},
       {"S\tabc\n", kAt +
                        "1:3: error: expected a quantity (a whole number) after "
                        "'S', found 'abc'"},
@@ -243,9 +262,36 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
              "range: it must lie between -2147483648 and "
              "2147483647"},
       {"P -\n", kAt + "1:3: error: expected a discount in percent (a whole "
-                      "number) after 'P', found '-'"},
-      {"R 1 -inf\n",
-       kAt + "1:5: error: the unit price '-inf' is not a finite number"},
+                      "number) after 'P', found '-', a sign without digits"},
+      {"R 1 -inf\n", kAt + "1:5: error: the unit price '-inf' is not a number"},
+      {"R 1 1e39\n", kAt + "1:5: error: the unit price '1e39' is too large for "
+                           "a price (at most 3.40282e+38)"},
+      {"R 1 +x\n", kAt +
+                       "1:5: error: expected a unit price (a number) after the "
+                       "quantity, found '+x', a sign without digits"},
+      {"R 1 \xe2\x82\xac"
+       "5\n",
+       kAt + "1:5: error: expected a unit price (a number) after the quantity, "
+             "found '\xe2\x82\xac"
+             "5'"},
+      {"\xef\xbb\xbfS 1\n", kAt +
+                                "1:1: error: expected a transaction type ('R', "
+                                "'S' or 'P') or a space that ends the "
+                                "transactions, found a UTF-8 byte-order mark; "
+                                "save the file without it"},
+      {"S 1\r\rS 2\n", kAt + "1:4: warning: expected the end of the line after "
+                             "the quantity, found a lone carriage return (CR "
+                             "without LF); it is taken for the line end"},
+      {"R 1 1,50\n \n", kAt +
+                            "1:6: warning: expected the end of the line after "
+                            "the unit price, found ','; it is taken for the "
+                            "line end (the decimal separator is '.', as in "
+                            "1.50)"},
+      {" R 10 1.50\n P 5\n", kAt +
+                                 "1:1: warning: this line starts with a space, "
+                                 "which ends the transactions; the text behind "
+                                 "it and the rest of the file are not read"},
+      {" \t \r\nR 1 2\n", ""},  // blanks behind the leading space are fine
       {"S 1\x01\n \n", kAt + "1:4: warning: expected the end of the line after "
                              "the quantity, found '\\x01'; it is taken for the "
                              "line end"},
@@ -276,8 +322,7 @@ TEST(EndToEndTest, OnATerminalADiagnosticStartsOnALineOfItsOwn) {
   ASSERT_NE(-1, std::system(command.c_str()));
   const std::string screen = ReadFile(folder / "screen");
   EXPECT_NE(std::string::npos,
-            screen.find("Exiting... \r\nwidget-stock: transaction.txt:2:1: "
-                        "error: "))
+            screen.find("Exiting... \r\ntransaction.txt:2:1: error: "))
       << screen;
 }
 
@@ -371,6 +416,75 @@ class FifoRun {
 // Transactions that come through a FIFO may come from a person or another
 // process that waits for their echoes: what has been flushed is written
 // before the program waits for the next transaction.
+// vim's quickfix list and Emacs's compilation-mode, each with its default
+// settings, find every diagnostic with its file, line, column and kind, and
+// take nothing else (an excerpt, a program name) for one.
+TEST(EndToEndTest, EditorsReadEveryDiagnostic) {
+  if (std::system("command -v vim >/dev/null && command -v emacs >/dev/null") !=
+      0) {
+    GTEST_SKIP() << "vim or emacs is missing";
+  }
+  const struct {
+    std::string input;
+    const char* entries;
+  } cases[] = {
+      {"S 5 S 6\nR 1 2\nP 3\n",
+       "transaction.txt:1:5 warning\ntransaction.txt:1:6 warning\n"
+       "transaction.txt:1:5 note\n"},
+      {"R 10\nS 5\n", "transaction.txt:2:1 error\ntransaction.txt:1:1 note\n"},
+      {" R 10 1.50\n", "transaction.txt:1:1 warning\n"},
+      {"S 1\nP 10\t%\n \n",
+       "transaction.txt:2:6 warning\ntransaction.txt:2:7 error\n"
+       "transaction.txt:2:6 note\n"},
+      {"R 1 \xc3\xa9t\xc3\xa9\n", "transaction.txt:1:5 error\n"},
+      {"S 1" + std::string(60, ' ') + std::string(100, 'x') + "\n",
+       "transaction.txt:1:64 warning\ntransaction.txt:1:65 error\n"
+       "transaction.txt:1:64 note\n"},
+      {"S 1\nS 2\nS 3\n\n", "transaction.txt:4:1 error\n"},
+  };
+  for (const auto& c : cases) {
+    Folder folder;
+    WriteFile(folder / "transaction.txt", c.input);
+    RunInFolder(folder, "0\n");
+    const std::string in_folder = "cd '" + folder.path() + "' && ";
+    ASSERT_EQ(0,
+              std::system((in_folder +
+                           "vim -N -es -u NONE -i NONE -S " WIDGET_STOCK_EDITORS
+                           "/quickfix_entries.vim")
+                              .c_str()));
+    ASSERT_EQ(0, std::system((in_folder +
+                              "emacs --batch -Q -l " WIDGET_STOCK_EDITORS
+                              "/compilation_entries.el > emacs 2>/dev/null")
+                                 .c_str()));
+    std::string vim = ReadFile(folder / "entries");
+    EXPECT_EQ(c.entries, vim) << "vim: " << c.input;
+    EXPECT_EQ(c.entries, ReadFile(folder / "emacs")) << "emacs: " << c.input;
+  }
+}
+
+// With both streams into one file or pipe (2>&1), every diagnostic starts
+// a line of its own, though the program's messages end without a line end.
+TEST(EndToEndTest, IntoOneFileEveryDiagnosticStartsALine) {
+  for (const char* input : {"P 10%\nS 5\n \n", "S 1\nx\n", "S 5 S 6\n"}) {
+    for (const char* redirection : {"> both 2>&1", "2>&1 | cat > both"}) {
+      Folder folder;
+      WriteFile(folder / "transaction.txt", input);
+      WriteFile(folder / "stdin", "0\n");
+      ASSERT_NE(-1, std::system(CommandInFolder(folder, redirection).c_str()));
+      const std::string both = ReadFile(folder / "both");
+      size_t found = 0;
+      for (size_t at = 0;
+           (at = both.find("transaction.txt:", at)) != std::string::npos;
+           ++at, ++found) {
+        EXPECT_TRUE(at == 0 || both[at - 1] == '\n')
+            << input << " " << redirection << ":\n"
+            << both;
+      }
+      EXPECT_LT(0u, found) << input << " " << redirection;
+    }
+  }
+}
+
 TEST(EndToEndTest, ThroughAFifoEchoesArriveBeforeTheNextTransaction) {
   FifoRun run;
   ASSERT_TRUE(run.started());
@@ -397,10 +511,14 @@ TEST(EndToEndTest, ThroughAFifoADiagnosticPointsAtItsPlace) {
   EXPECT_EQ(kSep + "\nS 1" + kUnreadable, run.Read(SIZE_MAX));
   EXPECT_EQ(1, run.Status());
   EXPECT_EQ(
-      "widget-stock: transaction.txt:3:3: error: expected a unit price (a "
-      "number) after the quantity, found 'x'\n"
+      "transaction.txt:3:3: error: expected a unit price (a number) after the "
+      "quantity, found 'x'\n"
       "    3 |   x 3\n"
-      "      |   ^\n",
+      "      |   ^\n"
+      "transaction.txt:2:1: note: the 'R' transaction began here; its unit "
+      "price was looked for on the lines below\n"
+      "    2 | R\t2\n"
+      "      | ^\n",
       run.Stderr());
 }
 
@@ -496,8 +614,8 @@ TEST(EndToEndTest, AFailedWriteEndsTheRunWithoutWaiting) {
   // until the timeout.
   const int held = open((folder / "stdin").c_str(), O_RDWR);
   ASSERT_GE(held, 0);
-  const int raw = std::system(
-      CommandInFolder(folder, "> /dev/full", "timeout 30").c_str());
+  const int raw =
+      std::system(CommandInFolder(folder, "> /dev/full", "timeout 30").c_str());
   close(held);
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(1, WEXITSTATUS(raw));

@@ -119,21 +119,49 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
   EXPECT_EQ(kSep + Received("12", "3") + kSep + Promotion("10") + kSep,
             reading.echo);
   EXPECT_EQ(
-      "widget-stock: transaction.txt:1:5: warning: the quantity ends where "
-      "'+3' begins; a quantity is a whole number\n"
-      "    1 | R 12+3?P 10%\n"
+      "transaction.txt:1:5: warning: the quantity ends where '+3' begins; a "
+      "quantity is a whole number\n"
+      "    1 | R 12+3\\rP 10%\n"
       "      |     ^\n"
-      "widget-stock: transaction.txt:1:7: warning: expected the end of the "
-      "line after the unit price, found '\\r'; it is taken for the line "
-      "end\n"
-      "    1 | R 12+3?P 10%\n"
+      "transaction.txt:1:7: warning: expected the end of the line after the "
+      "unit price, found a lone carriage return (CR without LF); it is taken "
+      "for the line end\n"
+      "    1 | R 12+3\\rP 10%\n"
       "      |       ^\n"
-      "widget-stock: transaction.txt:1:12: warning: expected the end of the "
-      "line after the discount, found '%'; it is taken for the line end\n"
-      "    1 | R 12+3?P 10%\n"
-      "      |            ^\n",
+      "transaction.txt:1:12: warning: expected the end of the line after the "
+      "discount, found '%'; it is taken for the line end\n"
+      "    1 | R 12+3\\rP 10%\n"
+      "      |             ^\n",
       reading.warnings);
   EXPECT_EQ("", ReadAll(kExample).warnings);
+}
+
+// However many warnings a file gives, a run shows its first few whole and
+// counts the rest in one note at its end; each is bounded by a window of
+// its line, however long the line.
+TEST(ReadinrecordTest, ShowsTheFirstWarningsAndCountsTheRest) {
+  std::string flood;
+  for (int i = 0; i < 5000; ++i) flood += "S 5x";
+  Reading reading = ReadAll(flood);
+  EXPECT_EQ(1, reading.result);
+  const std::string warning =
+      "warning: expected the end of the line after the quantity, found 'x'";
+  size_t shown = 0;
+  for (size_t at = 0;
+       (at = reading.warnings.find(warning, at)) != std::string::npos; ++at) {
+    ++shown;
+  }
+  EXPECT_EQ(20u, shown);
+  EXPECT_NE(std::string::npos,
+            reading.warnings.find("transaction.txt:1:80: warning:"));
+  EXPECT_EQ(std::string::npos,
+            reading.warnings.find("transaction.txt:1:84: warning:"));
+  EXPECT_LT(reading.warnings.size(), 20 * 400u);
+  const std::string last_line =
+      "widget-stock: note: 4980 more warnings were not shown; a run shows its "
+      "first 20\n";
+  EXPECT_EQ(last_line, reading.warnings.substr(reading.warnings.size() -
+                                               last_line.size()));
 }
 
 TEST(ReadinrecordTest, FillsOnlyTheMembersOfItsType) {
@@ -169,8 +197,9 @@ std::string FirstError(const std::string& text) {
     if (read && r.type != ' ') read = reader.read_line_end(r);
     if (!read) {
       const Diagnostic& d = reader.error();
-      const char* const kinds[] = {"none",   "read",  "empty",     "type",
-                                   "number", "range", "not finite"};
+      const char* const kinds[] = {"none",         "read",     "empty",
+                                   "type",         "number",   "range",
+                                   "not a number", "too large"};
       return std::to_string(d.where.line) + ":" +
              std::to_string(d.where.column) + " " +
              kinds[static_cast<int>(d.problem)] + " " + quote(d.found);
@@ -206,9 +235,9 @@ const ErrorCase kErrorCases[] = {
     {"quantity below 32 bits", "S\t-2147483649\n ", "1:3 range '-2147483649'"},
     {"discount of a million digits", "P " + std::string(1000000, '9'),
      "1:3 range '" + std::string(40, '9') + "...'"},
-    {"price nan", "R 1 nan\n ", "1:5 not finite 'nan'"},
-    {"price inf", "R 1 -inf\n ", "1:5 not finite '-inf'"},
-    {"price beyond a float", "R 1\r\n1e39\n ", "2:1 not finite '1e39'"},
+    {"price nan", "R 1 nan\n ", "1:5 not a number 'nan'"},
+    {"price inf", "R 1 -inf\n ", "1:5 not a number '-inf'"},
+    {"price beyond a float", "R 1\r\n1e39\n ", "2:1 too large '1e39'"},
     {"a clean file", kExample, "none"},
 };
 
