@@ -1,12 +1,13 @@
-// Number formatting for the console output: the exact characters that the
-// standard stream writes by default, without its locale machinery, into a
-// buffer of the caller's.
+// Formatting for the console output into a buffer of the caller's: numbers
+// in the exact characters that the standard stream writes by default,
+// without its locale machinery, and fixed text.
 
 #ifndef WIDGET_STOCK_CONSOLE_FORMAT_H_
 #define WIDGET_STOCK_CONSOLE_FORMAT_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Room for the longest text that any of the functions below writes.
 constexpr std::size_t kMaxFormatted = 32;
@@ -21,5 +22,9 @@ constexpr std::size_t kMaxFormatted = 32;
 char* format_int(char* out, std::int32_t value);
 char* format_float(char* out, float value);
 char* format_link(char* out, const void* link);
+
+// Copies text to out and returns the end of the copy (no terminating null).
+// REQUIRES: out has room for text.size() bytes.
+char* format_text(char* out, std::string_view text);
 
 #endif  // WIDGET_STOCK_CONSOLE_FORMAT_H_

@@ -29,23 +29,27 @@ Field last_field(char type) {
   }
 }
 
+// Prints the echo of a transaction, formatted on the stack.
 void echo(const Record& r) {
+  char text[64 + 2 * kMaxFormatted];
+  char* end = text;
   switch (r.type) {
-    case 'R': {
-      char price[kMaxFormatted];
-      std::cout << "\nReceived: " << r.quantity << " widgets at $";
-      std::cout.write(price, format_float(price, r.price) - price);
-      std::cout << " each.";
+    case 'R':
+      end = format_int(format_text(end, "\nReceived: "), r.quantity);
+      end = format_float(format_text(end, " widgets at $"), r.price);
+      end = format_text(end, " each.");
       break;
-    }
     case 'S':
-      std::cout << std::endl << r.type << " " << r.quantity;
+      std::cout << std::endl;
+      *end++ = r.type;
+      end = format_int(format_text(end, " "), r.quantity);
       break;
     case 'P':
-      std::cout << "\nPromotion: " << r.discount
-                << "% discount for next 2 buying customers";
+      end = format_int(format_text(end, "\nPromotion: "), r.discount);
+      end = format_text(end, "% discount for next 2 buying customers");
       break;
   }
+  std::cout.write(text, end - text);
 }
 
 // What standard output says when an error ends the run.

@@ -37,18 +37,13 @@ constexpr size_t kNodeText = 16 + 3 * kMaxFormatted;
 // Each writes a part of a node's text at out and returns its end.
 // A node's first line: its type and its link.
 char* format_type_and_link(const Node* node, char* out) {
-  *out++ = '\n';
-  *out++ = ' ';
+  out = format_text(out, "\n ");
   *out++ = node->info.type;
   *out++ = ' ';
   return format_link(out, node->getnext());
 }
 
-char* start_line(char* out) {
-  *out++ = '\n';
-  *out++ = ' ';
-  return out;
-}
+char* start_line(char* out) { return format_text(out, "\n "); }
 
 char* format_receive(const Node* node, char* out) {
   out = format_type_and_link(node, out);
