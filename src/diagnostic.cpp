@@ -77,44 +77,29 @@ size_t append_shown(const std::string& text, size_t i, size_t end, bool quoted,
   return 1;
 }
 
-// What a number is called in a message, and what is expected of it.
-const char* noun(Field field) {
-  switch (field) {
-    case Field::kPriceOfR:
-      return "unit price";
-    case Field::kDiscountOfP:
-      return "discount";
-    default:
-      return "quantity";
-  }
-}
+// How a message speaks of the number read into a field: the type of its
+// transaction, what it is called and what is expected there.
+struct FieldWords {
+  char type;
+  const char* noun;
+  const char* expected;
+};
 
-const char* expected(Field field) {
+FieldWords words(Field field) {
   switch (field) {
     case Field::kQuantityOfR:
-      return "a quantity (a whole number) after 'R'";
+      return {'R', "quantity", "a quantity (a whole number) after 'R'"};
     case Field::kPriceOfR:
-      return "a unit price (a number) after the quantity";
+      return {'R', "unit price", "a unit price (a number) after the quantity"};
     case Field::kQuantityOfS:
-      return "a quantity (a whole number) after 'S'";
+      return {'S', "quantity", "a quantity (a whole number) after 'S'"};
     case Field::kDiscountOfP:
-      return "a discount in percent (a whole number) after 'P'";
+      return {'P', "discount",
+              "a discount in percent (a whole number) after 'P'"};
     case Field::kNone:
       break;
   }
-  return "a number";
-}
-
-// The type character of the transaction that a number belongs to.
-char type_of(Field field) {
-  switch (field) {
-    case Field::kQuantityOfS:
-      return 'S';
-    case Field::kDiscountOfP:
-      return 'P';
-    default:
-      return 'R';
-  }
+  return {' ', "number", "a number"};
 }
 
 // A character read where it does not belong, in words.
@@ -147,7 +132,8 @@ std::string found_number(const std::string& found) {
 }
 
 std::string message(const Diagnostic& d) {
-  const std::string the_number = std::string("the ") + noun(d.field) + " ";
+  const FieldWords field = words(d.field);
+  const std::string the_number = std::string("the ") + field.noun + " ";
   switch (d.problem) {
     case Problem::kReadError:
       return std::string("cannot read the file: ") + std::strerror(d.errnum);
@@ -159,7 +145,7 @@ std::string message(const Diagnostic& d) {
              "ends the transactions, found " +
              found_type(d);
     case Problem::kNoNumber:
-      return std::string("expected ") + expected(d.field) + ", found " +
+      return std::string("expected ") + field.expected + ", found " +
              found_number(d.found);
     case Problem::kOutOfRange:
       return the_number + quote(d.found) +
@@ -175,10 +161,10 @@ std::string message(const Diagnostic& d) {
                   : " is too large for a price (at most 3.40282e+38)");
     case Problem::kTextAfterNumber:
       return the_number + "ends where " + quote(d.found) + " begins; a " +
-             noun(d.field) + " is a whole number";
+             field.noun + " is a whole number";
     case Problem::kTextAtLineEnd:
       return std::string("expected the end of the line after the ") +
-             noun(d.field) + ", found " + found_character(d.found) +
+             field.noun + ", found " + found_character(d.found) +
              "; it is taken for the line end" +
              (d.field == Field::kPriceOfR && d.found == ","
                   ? " (the decimal separator is '.', as in 1.50)"
@@ -197,8 +183,9 @@ std::string message(const Diagnostic& d) {
 
 std::string note_message(const Diagnostic& d) {
   if (d.note.kind == NoteKind::kTransactionBegan) {
-    return std::string("the '") + type_of(d.field) +
-           "' transaction began here; its " + noun(d.field) +
+    const FieldWords field = words(d.field);
+    return std::string("the '") + field.type +
+           "' transaction began here; its " + field.noun +
            " was looked for on the lines below";
   }
   return found_character(d.note.found) +

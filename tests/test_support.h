@@ -14,16 +14,27 @@
 
 #include "transaction_list.h"
 
-// Sends std::cout into a string for the lifetime of the object.
-class StdoutCapture {
+// Sends a stream into a string for the lifetime of the object.
+class StreamCapture {
  public:
-  StdoutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~StdoutCapture() { std::cout.rdbuf(saved_); }
+  explicit StreamCapture(std::ostream& stream)
+      : stream_(stream), saved_(stream.rdbuf(buffer_.rdbuf())) {}
+  ~StreamCapture() { stream_.rdbuf(saved_); }
+  StreamCapture(const StreamCapture&) = delete;
+  StreamCapture& operator=(const StreamCapture&) = delete;
   std::string str() const { return buffer_.str(); }
 
  private:
   std::ostringstream buffer_;
-  std::streambuf* saved_;
+  std::ostream& stream_;
+  std::streambuf* const saved_;
+};
+
+struct StdoutCapture : StreamCapture {
+  StdoutCapture() : StreamCapture(std::cout) {}
+};
+struct StderrCapture : StreamCapture {
+  StderrCapture() : StreamCapture(std::cerr) {}
 };
 
 // Sends std::cout into memory for the lifetime of the object, keeping the
@@ -62,18 +73,6 @@ class FlushCapture : public std::streambuf {
   std::streambuf* const saved_;
   std::vector<std::string> flushes_;
   std::string pending_;
-};
-
-// Sends std::cerr into a string for the lifetime of the object.
-class StderrCapture {
- public:
-  StderrCapture() : saved_(std::cerr.rdbuf(buffer_.rdbuf())) {}
-  ~StderrCapture() { std::cerr.rdbuf(saved_); }
-  std::string str() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* saved_;
 };
 
 // A read-only FILE* whose reads give text and then fail with EIO, and whose

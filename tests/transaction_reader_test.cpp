@@ -34,14 +34,12 @@ Reading ReadAll(const std::string& text) {
   TransactionReader reader(file.get());
   Reading reading;
   StdoutCapture out;
-  std::ostringstream err;
-  std::streambuf* const saved = std::cerr.rdbuf(err.rdbuf());
+  StderrCapture err;
   while (reading.result != 1 &&
          reading.calls <= static_cast<int>(text.size())) {
     reading.result = readinrecord(&reader, &reading.record);
     ++reading.calls;
   }
-  std::cerr.rdbuf(saved);
   reading.echo = out.str();
   reading.warnings = err.str();
   return reading;
