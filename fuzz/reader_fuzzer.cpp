@@ -5,7 +5,7 @@
 // read, and every problem points at a real place in the bytes: it shows a
 // bounded window of its line around the caret, its note points at an
 // earlier place, and a problem with a found character names the byte that
-// stands there. The same bytes also go through CharSource::scan_float
+// stands there. The same bytes also go through LineSource::scan_float
 // and fscanf's "%f" side by side, which must read the same.
 
 #include <algorithm>
@@ -137,7 +137,7 @@ FILE* open_bytes(std::string* bytes) {
                         : fmemopen(&(*bytes)[0], bytes->size(), "r");
 }
 
-// Reads floats with CharSource::scan_float and with fscanf, one of each in
+// Reads floats with LineSource::scan_float and with fscanf, one of each in
 // turn, until a conversion fails; both must give the same results and
 // values, and after each good one the same next character. Carriage returns
 // are left out, as the source folds CR LF and fscanf does not.
@@ -146,7 +146,7 @@ void check_scan_float(std::string bytes) {
   std::string their_copy = bytes;
   FILE* ours = open_bytes(&bytes);
   FILE* theirs = open_bytes(&their_copy);
-  CharSource source(ours);
+  LineSource source(ours);
   for (int result = 1; result == 1;) {
     float our_value = 0.0f;
     float their_value = 0.0f;
@@ -173,34 +173,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check_scan_float(bytes);
   const std::vector<std::string> lines = lines_of(bytes);
   FILE* file = open_bytes(&bytes);
-  TransactionReader reader(file);
+  TransactionReader reader(file, [&lines](const Diagnostic& warning) {
+    check(warning.is_warning(), "a warning is a warning");
+    check_diagnostic(warning, lines);
+  });
 
   Record scratch;
   Node* receive = new Node;
   Node* promotion = new Node;
-  ListTails tails(receive, promotion);
+  Node* receive_last = receive;
+  Node* promotion_last = promotion;
   for (std::size_t calls = 1;; ++calls) {
     check(calls <= size + 1, "one transaction per byte plus one");
     bool read = reader.read_type(&scratch);
     if (read && scratch.type != ' ') read = reader.read_numbers(&scratch);
     if (read && scratch.type != ' ') read = reader.read_line_end(scratch);
-    for (const Diagnostic& warning : reader.take_warnings()) {
-      check(warning.is_warning(), "a warning is a warning");
-      check_diagnostic(warning, lines);
-    }
     if (!read) {
       check(reader.error().failed() && !reader.error().is_warning(),
             "an error is no warning");
       check_diagnostic(reader.error(), lines);
       break;
     }
-    Node* receive_last = tails.receive_tail();
-    Node* promotion_last = tails.promotion_tail();
     const bool receive_unfilled = unfilled(receive_last);
     const bool promotion_unfilled = unfilled(promotion_last);
-    tails.file(&scratch);
+    assignlist(receive_last, promotion_last, &scratch);
     check_filing(scratch, added(receive_last, receive_unfilled),
                  added(promotion_last, promotion_unfilled));
+    receive_last = last_node(receive_last);
+    promotion_last = last_node(promotion_last);
     if (scratch.type == ' ') break;
   }
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-// Called by operator new when memory has run out, in place of throwing:
-// the run ends the same way wherever that happens, and needs no memory to
-// end (an exception may need some).
-[[noreturn]] void fail_for_memory() {
-  fail(nullptr, "widget-stock: out of memory\n");
-}
-
 [[noreturn]] void fail_to_write(int errnum) {
   char text[160];
   std::snprintf(text, sizeof text,
@@ -67,7 +60,13 @@ void install_console() {
   standard_output = &output;
   streams_meet =
       isatty(STDERR_FILENO) || same_file(STDOUT_FILENO, STDERR_FILENO);
+  // operator new calls it in place of throwing: the run ends the same way
+  // wherever memory runs out, and needs no memory to end (an exception may).
   std::set_new_handler(fail_for_memory);
+  // The final number is read through a buffer of standard input's own, so
+  // that reading it needs no memory, after the lists have been released.
+  static char input_buffer[BUFSIZ];
+  std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
 }
 
 void report(std::string_view text) {
@@ -82,11 +81,13 @@ void report(std::string_view text) {
 void fail(const char* message, std::string_view diagnostic) {
   for (const char* c = message; c != nullptr && *c != '\0'; ++c) {
     if (*c == '\n') {
-      std::cout << std::endl;
+      end_line();
     } else {
-      std::cout << *c;
+      std::cout.rdbuf()->sputc(*c);
     }
   }
   report(diagnostic);
   std::exit(1);
 }
+
+void fail_for_memory() { fail(nullptr, "widget-stock: out of memory\n"); }

@@ -22,7 +22,3 @@ char* format_link(char* out, const void* link) {
   const auto address = reinterpret_cast<std::uintptr_t>(link);
   return std::to_chars(out + 2, out + kMaxFormatted, address, 16).ptr;
 }
-
-char* format_text(char* out, std::string_view text) {
-  return out + text.copy(out, text.size());
-}

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <cstring>
 
 // Room for the longest text that any of the functions below writes.
 constexpr std::size_t kMaxFormatted = 32;
@@ -23,8 +23,12 @@ char* format_int(char* out, std::int32_t value);
 char* format_float(char* out, float value);
 char* format_link(char* out, const void* link);
 
-// Copies text to out and returns the end of the copy (no terminating null).
-// REQUIRES: out has room for text.size() bytes.
-char* format_text(char* out, std::string_view text);
+// Copies a string literal, its terminating null left out, to out and returns
+// the end of the copy. REQUIRES: out has room for the literal.
+template <std::size_t size>
+char* format_text(char* out, const char (&text)[size]) {
+  std::memcpy(out, text, size - 1);
+  return out + size - 1;
+}
 
 #endif  // WIDGET_STOCK_CONSOLE_FORMAT_H_

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 DescriptorBuffer::DescriptorBuffer(int fd, WriteFunction write,
                                    FailureHandler on_failure)
@@ -21,6 +22,14 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
   *pptr() = traits_type::to_char_type(c);
   pbump(1);
   return c;
+}
+
+std::streamsize DescriptorBuffer::xsputn(const char* text,
+                                         std::streamsize count) {
+  if (count > epptr() - pptr()) return std::streambuf::xsputn(text, count);
+  std::memcpy(pptr(), text, static_cast<size_t>(count));
+  pbump(static_cast<int>(count));
+  return count;
 }
 
 int DescriptorBuffer::sync() {

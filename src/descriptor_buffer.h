@@ -41,6 +41,10 @@ class DescriptorBuffer : public std::streambuf {
   int_type overflow(int_type c) override;
   // Writes every buffered byte. Returns 0, or -1 if a write has failed.
   int sync() override;
+  // Buffers count bytes, writing the buffer whenever it is full, as the
+  // stream buffer does; text that fits is copied at once. Returns how many
+  // bytes were taken: count, unless a write has failed.
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
 
  private:
   // Most bytes in one write: a flush after more text than this makes

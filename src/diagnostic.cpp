@@ -175,6 +175,11 @@ std::string message(const Diagnostic& d) {
     case Problem::kTextBehindTerminator:
       return "this line starts with a space, which ends the transactions; "
              "the text behind it and the rest of the file are not read";
+    case Problem::kTerminatorUnread:
+      return std::string(
+                 "the line that ends the transactions cannot be read "
+                 "to its end: ") +
+             std::strerror(d.errnum) + "; every transaction before it was read";
     case Problem::kNone:
       break;
   }

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "char_source.h"
+#include "line_source.h"
 
 enum class Problem {
   kNone,
@@ -28,6 +28,7 @@ enum class Problem {
   kTextAtLineEnd,         // found: the character taken for the line end
   kEndMidLine,            // a space in a type's place, not first on its line
   kTextBehindTerminator,  // the line that ends the transactions holds text
+  kTerminatorUnread,  // that line cannot be read to its end; errnum says why
 };
 
 // Which number of which transaction a problem is about.
@@ -73,7 +74,7 @@ struct Diagnostic {
   std::string found;
   Excerpt excerpt;  // empty for a problem with no text to show
   Note note;
-  int errnum = 0;  // the errno of a read error
+  int errnum = 0;  // the errno of a read error or kTerminatorUnread
 
   bool failed() const { return problem != Problem::kNone; }
   bool is_warning() const { return problem >= Problem::kTextAfterNumber; }

@@ -39,7 +39,7 @@ void run() {
   delete scratch;
   release_list(receive);
   release_list(promotion);
-  std::cout << std::endl;
+  end_line();
   wait_for_number();
 }
 

@@ -4,20 +4,6 @@
 
 Node::Node(Record* r) : info(*r) {}
 
-Record Node::getinfo() const { return info; }
-
-int Node::setinfo(Record* r) {
-  info = *r;
-  return 0;
-}
-
-Node* Node::getnext() const { return next; }
-
-int Node::setnext(Node* p) {
-  next = p;
-  return 0;
-}
-
 int insaftr(Node* p, Record* r) {
   if (p == nullptr) {
     std::cout << "\n\n   ERROR!  P is null!!\n\n\n  ";
@@ -70,15 +56,6 @@ int assignlist(Node* receive, Node* promotion, Record* r) {
     insaftr(last, r);
   }
   return 0;
-}
-
-ListTails::ListTails(Node* receive, Node* promotion)
-    : receive_(last_node(receive)), promotion_(last_node(promotion)) {}
-
-void ListTails::file(Record* r) {
-  assignlist(receive_, promotion_, r);
-  receive_ = last_node(receive_);
-  promotion_ = last_node(promotion_);
 }
 
 void release_list(Node* head) {

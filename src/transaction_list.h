@@ -30,14 +30,20 @@ class Node {
   explicit Node(Record* r);
 
   // Returns a copy of info.
-  Record getinfo() const;
+  Record getinfo() const { return info; }
   // Copies all four members of *r into info. Returns 0.
   // REQUIRES: r is not null.
-  int setinfo(Record* r);
+  int setinfo(Record* r) {
+    info = *r;
+    return 0;
+  }
   // Returns the successor, or null at the end of the list.
-  Node* getnext() const;
+  Node* getnext() const { return next; }
   // Makes p the successor. Does not release the former one. Returns 0.
-  int setnext(Node* p);
+  int setnext(Node* p) {
+    next = p;
+    return 0;
+  }
 
   Record info;
   Node* next = nullptr;
@@ -66,29 +72,6 @@ Node* last_node(Node* p);
 // The record is copied, so the caller may overwrite *r at once. Returns 0.
 // REQUIRES: receive, promotion and r are not null.
 int assignlist(Node* receive, Node* promotion, Record* r);
-
-// Files records into a receive list and a promotion list in constant time
-// per record: it hands assignlist() each list's last node instead of its
-// head, and moves that tail forward after every filing, so that no filing
-// walks the list. Whoever owns the heads keeps owning every node.
-class ListTails {
- public:
-  // REQUIRES: receive and promotion are the heads of their lists (or any
-  // nodes of them), not null, and outlive this object.
-  ListTails(Node* receive, Node* promotion);
-
-  // Files *r as assignlist() does, then moves both tails to the ends of
-  // their lists. REQUIRES: r is not null.
-  void file(Record* r);
-
-  // Returns the last node of each list.
-  Node* receive_tail() const { return receive_; }
-  Node* promotion_tail() const { return promotion_; }
-
- private:
-  Node* receive_;
-  Node* promotion_;
-};
 
 // Deletes head and every node behind it, node by node. A null head is
 // nothing to release.

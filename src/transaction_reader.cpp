@@ -1,9 +1,9 @@
 #include "transaction_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <string>
 
 #include "console.h"
@@ -40,7 +40,7 @@ void echo(const Record& r) {
       end = format_text(end, " each.");
       break;
     case 'S':
-      std::cout << std::endl;
+      end_line();
       *end++ = r.type;
       end = format_int(format_text(end, " "), r.quantity);
       break;
@@ -49,7 +49,7 @@ void echo(const Record& r) {
       end = format_text(end, "% discount for next 2 buying customers");
       break;
   }
-  std::cout.write(text, end - text);
+  write_out(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 // What standard output says when an error ends the run.
@@ -65,55 +65,47 @@ const char* message_for(Problem problem) {
   }
 }
 
-// Reports the warnings that the steps so far have found, then ends the run
-// with the reader's error unless the last step succeeded.
-void settle(TransactionReader* reader, bool succeeded) {
-  if (reader->has_warnings()) {
-    for (const Diagnostic& warning : reader->take_warnings()) {
-      report(format_diagnostic(warning));
-    }
+// Ends the reading: reports how many warnings were not shown, behind the
+// error that ends the run if the last step failed. Returns only if it did
+// not.
+void end_reading(const TransactionReader& reader, bool failed) {
+  std::string text = failed ? format_diagnostic(reader.error()) : "";
+  if (reader.hidden_warnings() > 0) {
+    text += format_hidden_warnings(reader.hidden_warnings());
   }
-  if (!succeeded) {
-    std::string text = format_diagnostic(reader->error());
-    if (reader->hidden_warnings() > 0) {
-      text += format_hidden_warnings(reader->hidden_warnings());
-    }
-    fail(message_for(reader->error().problem), text);
-  }
+  if (failed) fail(message_for(reader.error().problem), text);
+  if (!text.empty()) report(text);
 }
 
 }  // namespace
 
+void report_warning(const Diagnostic& warning) {
+  report(format_diagnostic(warning));
+}
+
 bool TransactionReader::read_type(Record* r) {
-  const Position where = source_.position();
+  type_where_ = source_.position();
   const int c = source_.peek();
-  if (!check_read()) return false;
   if (c == EOF) {
+    if (read_failed()) return false;
     // An empty file keeps the default type; after a transaction the end of
     // the file ends the reading like the terminator.
     if (r->type == 'X')
-      return keep_error(Problem::kEmptyFile, Field::kNone, where, "");
+      return keep_error(Problem::kEmptyFile, Field::kNone, type_where_, "");
     r->type = ' ';
     return true;
   }
-  if (c == ' ' && where.column == 1) {
-    check_terminator_line(where);
-  } else if (c == ' ') {
-    warn(Problem::kEndMidLine, Field::kNone, where, " ", line_end_note());
-  }
+  if (c == ' ') check_terminator_line(type_where_);
   if (c == ' ' || c == 'R' || c == 'S' || c == 'P') {
-    type_where_ = where;
-    began_ = Note();
-    line_end_taken_.clear();
     r->type = static_cast<char>(source_.get());
     return true;
   }
   std::string found(1, static_cast<char>(c));
-  if (where.column == 1 && source_.line_bytes(0, 3) == kByteOrderMark) {
+  if (type_where_.column == 1 &&
+      source_.line().substr(0, 3) == kByteOrderMark) {
     found = kByteOrderMark;
   }
-  return keep_error(Problem::kUnknownType, Field::kNone, where, found,
-                    line_end_note());
+  return keep_error(Problem::kUnknownType, Field::kNone, type_where_, found);
 }
 
 bool TransactionReader::read_numbers(Record* r) {
@@ -133,30 +125,18 @@ bool TransactionReader::read_numbers(Record* r) {
       read = read_int(Field::kDiscountOfP, &r->discount);
       break;
   }
-  return check_read() && read;
+  return !read_failed() && read;
 }
 
 bool TransactionReader::read_line_end(const Record& r) {
-  while (is_blank(source_.peek())) source_.get();
+  while (is_blank(source_.peek())) source_.skip(1);
   const Position where = source_.position();
   const int c = source_.get();
   if (c != '\n' && c != EOF) {
-    line_end_taken_.assign(1, static_cast<char>(c));
-    line_end_where_ = where;
-    warn(Problem::kTextAtLineEnd, last_field(r.type), where, line_end_taken_);
+    warn(Problem::kTextAtLineEnd, last_field(r.type), where,
+         std::string(1, static_cast<char>(c)));
   }
-  return check_read();
-}
-
-std::vector<Diagnostic> TransactionReader::take_warnings() {
-  std::vector<Diagnostic> taken;
-  taken.swap(warnings_);
-  return taken;
-}
-
-long TransactionReader::hidden_warnings() const {
-  return warnings_found_ > kShownWarnings ? warnings_found_ - kShownWarnings
-                                          : 0;
+  return !read_failed();
 }
 
 // Reads an integer as "%d" does: white space skipped (line ends included),
@@ -165,28 +145,28 @@ long TransactionReader::hidden_warnings() const {
 // fit in 32 bits.
 bool TransactionReader::read_int(Field field, std::int32_t* value) {
   skip_to_number();
-  const Position where = source_.position();
-  const bool negative = source_.peek() == '-';
-  if (negative || source_.peek() == '+') source_.get();
-  if (!is_digit(source_.peek())) {
-    return keep_error(Problem::kNoNumber, field, where, word_at(where), began_);
+  const std::string_view text = source_.rest();
+  const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
+  if (sign == text.size() || !is_digit(text[sign])) {
+    const Position where = source_.position();
+    return keep_error(Problem::kNoNumber, field, where, word_at(where));
   }
-  const std::int64_t limit = negative ? -std::int64_t{INT32_MIN} : INT32_MAX;
-  std::int64_t magnitude = 0;
-  while (is_digit(source_.peek())) {
-    const int c = source_.get();
-    if (magnitude <= limit) magnitude = magnitude * 10 + (c - '0');
-  }
-  if (magnitude > limit) {
+  std::int32_t number = 0;
+  // from_chars takes a '-' but no '+'.
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  const auto [end, error] =
+      std::from_chars(first, text.data() + text.size(), number);
+  const size_t length = static_cast<size_t>(end - text.data());
+  if (error == std::errc::result_out_of_range) {
     // The number as written, its sign and digits, as much as is quoted.
-    const size_t first = static_cast<size_t>(where.column - 1);
-    const size_t end = static_cast<size_t>(source_.position().column - 1);
+    const Position where = source_.position();
+    source_.skip(length);
     return keep_error(
         Problem::kOutOfRange, field, where,
-        source_.line_bytes(first, std::min(end - first, kQuotedBytes + 4)),
-        began_);
+        std::string(text.substr(0, std::min(length, kQuotedBytes + 4))));
   }
-  *value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  source_.skip(length);
+  *value = number;
   return true;
 }
 
@@ -208,14 +188,13 @@ bool TransactionReader::read_price(float* value) {
     const bool word = (first | 0x20) == 'i' || (first | 0x20) == 'n';
     problem = word ? Problem::kNotANumber : Problem::kPriceTooLarge;
   }
-  return keep_error(problem, Field::kPriceOfR, where, std::move(found), began_);
+  return keep_error(problem, Field::kPriceOfR, where, std::move(found));
 }
 
 void TransactionReader::skip_to_number() {
-  for (int c; is_space(c = source_.peek()); source_.get()) {
+  for (int c; is_space(c = source_.peek()); source_.skip(1)) {
     if (c == '\n' && source_.position().line == type_where_.line) {
-      began_ = Note{NoteKind::kTransactionBegan, type_where_, "",
-                    excerpt_at(type_where_)};
+      type_excerpt_ = excerpt_at(type_where_);
     }
   }
 }
@@ -228,91 +207,102 @@ void TransactionReader::check_number_end(Field field) {
 }
 
 void TransactionReader::check_terminator_line(Position where) {
-  // The whole line is read, so that a long one costs no more than its
-  // length; nothing past its end is.
-  const std::string rest = source_.line_bytes(1, SIZE_MAX);
-  for (char c : rest) {
-    if (!is_space(static_cast<unsigned char>(c))) {
-      warn(Problem::kTextBehindTerminator, Field::kNone, where, " ");
-      return;
-    }
+  const std::string_view line = source_.line();
+  if (where.column > 1) {
+    warn(Problem::kEndMidLine, Field::kNone, where, " ");
+  } else if (std::any_of(line.begin() + 1, line.end(), [](char c) {
+               return !is_space(static_cast<unsigned char>(c));
+             })) {
+    warn(Problem::kTextBehindTerminator, Field::kNone, where, " ");
+  }
+  if (source_.failed()) {
+    const Position end{where.line, static_cast<long>(line.size()) + 1};
+    warn(Problem::kTerminatorUnread, Field::kNone, end, "");
   }
 }
 
-bool TransactionReader::check_read() {
-  if (!source_.failed()) return true;
-  return keep_error(Problem::kReadError, Field::kNone, source_.position(), "");
+bool TransactionReader::read_failed() {
+  if (!source_.failed() || source_.peek() != EOF) return false;
+  keep_error(Problem::kReadError, Field::kNone, source_.position(), "");
+  return true;
 }
 
 bool TransactionReader::keep_error(Problem problem, Field field, Position where,
-                                   std::string found, Note note) {
-  error_ = diagnose(problem, field, where, std::move(found), std::move(note));
+                                   std::string found) {
+  error_ = diagnose(problem, field, where, std::move(found));
   return false;
 }
 
 void TransactionReader::warn(Problem problem, Field field, Position where,
-                             std::string found, Note note) {
+                             std::string found) {
   if (++warnings_found_ > kShownWarnings) return;
-  warnings_.push_back(
-      diagnose(problem, field, where, std::move(found), std::move(note)));
+  on_warning_(diagnose(problem, field, where, std::move(found)));
 }
 
 Diagnostic TransactionReader::diagnose(Problem problem, Field field,
-                                       Position where, std::string found,
-                                       Note note) {
+                                       Position where, std::string found) {
   Diagnostic d;
   d.problem = problem;
   d.field = field;
   d.where = where;
   d.found = std::move(found);
   if (problem != Problem::kReadError) d.excerpt = excerpt_at(where);
-  d.note = std::move(note);
+  // A read error has no text to point at, and warnings but the space in
+  // the middle of a line stand on their own.
+  if (problem != Problem::kReadError &&
+      (!d.is_warning() || problem == Problem::kEndMidLine)) {
+    d.note = note_for(where);
+  }
   d.errnum = source_.read_errnum();
   return d;
 }
 
-Excerpt TransactionReader::excerpt_at(Position where) {
+Note TransactionReader::note_for(Position where) const {
+  if (where.line > type_where_.line) {
+    return Note{NoteKind::kTransactionBegan, type_where_, "", type_excerpt_};
+  }
+  // A type read behind the first column was read right behind the character
+  // that the line end before it was read from.
+  if (type_where_.column == 1) return Note();
+  const Position taken{type_where_.line, type_where_.column - 1};
+  const char c = source_.line()[static_cast<size_t>(taken.column - 1)];
+  return Note{NoteKind::kLineEndTaken, taken, std::string(1, c),
+              excerpt_at(taken)};
+}
+
+Excerpt TransactionReader::excerpt_at(Position where) const {
+  const std::string_view line = source_.line();
   const size_t caret = static_cast<size_t>(where.column - 1);
   const size_t first = caret > kExcerptBefore ? caret - kExcerptBefore : 0;
   const size_t shown = caret - first + kExcerptAfter;
   Excerpt e;
-  e.text = source_.line_bytes(first, shown + 1);
+  e.text = std::string(line.substr(first, shown));
   e.first_column = static_cast<long>(first) + 1;
   e.cut_before = first > 0;
-  e.cut_after = e.text.size() > shown;
-  if (e.cut_after) e.text.resize(shown);
+  e.cut_after = line.size() > first + shown;
   return e;
 }
 
-std::string TransactionReader::word_at(Position where) {
-  std::string word = source_.line_bytes(static_cast<size_t>(where.column - 1),
-                                        kQuotedBytes + 4);
+std::string TransactionReader::word_at(Position where) const {
+  const std::string_view rest =
+      source_.line().substr(static_cast<size_t>(where.column - 1));
   size_t end = 0;
-  while (end < word.size() &&
-         !is_space(static_cast<unsigned char>(word[end]))) {
+  while (end < rest.size() && end < kQuotedBytes + 4 &&
+         !is_space(static_cast<unsigned char>(rest[end]))) {
     ++end;
   }
-  word.resize(end);
-  return word;
-}
-
-Note TransactionReader::line_end_note() {
-  if (line_end_taken_.empty()) return Note();
-  return Note{NoteKind::kLineEndTaken, line_end_where_, line_end_taken_,
-              excerpt_at(line_end_where_)};
+  return std::string(rest.substr(0, end));
 }
 
 int readinrecord(TransactionReader* reader, Record* r) {
-  std::cout << kSeparator;
-  settle(reader, reader->read_type(r));
+  write_out(kSeparator);
+  if (!reader->read_type(r)) end_reading(*reader, true);
   if (r->type == ' ') {
-    if (reader->hidden_warnings() > 0) {
-      report(format_hidden_warnings(reader->hidden_warnings()));
-    }
+    end_reading(*reader, false);
     return 1;
   }
-  settle(reader, reader->read_numbers(r));
+  if (!reader->read_numbers(r)) end_reading(*reader, true);
   echo(*r);
-  settle(reader, reader->read_line_end(*r));
+  if (!reader->read_line_end(*r)) end_reading(*reader, true);
   return 0;
 }

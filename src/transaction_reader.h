@@ -16,21 +16,30 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "char_source.h"
 #include "diagnostic.h"
+#include "line_source.h"
 #include "transaction_list.h"
+
+// Reports a warning on standard error, through report().
+void report_warning(const Diagnostic& warning);
 
 // The reading of the transactions, one step at a time. A step that meets
 // an error returns false and keeps the error as a value, error(); no step
-// ends the process. Warnings gather until they are taken.
+// ends the process. A warning is handed on as soon as it is found.
 class TransactionReader {
  public:
+  using WarningHandler = std::function<void(const Diagnostic& warning)>;
+
   // Reads from file, which the caller keeps open and owns for the lifetime
-  // of this object. REQUIRES: file is open for reading.
-  explicit TransactionReader(FILE* file) : source_(file) {}
+  // of this object, and calls on_warning with each of the first
+  // kShownWarnings warnings of the run; later ones are only counted.
+  // REQUIRES: file is open for reading.
+  explicit TransactionReader(FILE* file,
+                             WarningHandler on_warning = report_warning)
+      : source_(file), on_warning_(std::move(on_warning)) {}
 
   // Reads the type character into r->type. At the end of the file, r->type
   // becomes ' ' once *r has held a transaction; an empty file (r->type still
@@ -46,58 +55,54 @@ class TransactionReader {
 
   // Returns the error that the last step returning false met.
   const Diagnostic& error() const { return error_; }
-
-  // Returns the warnings found since the last call, oldest first: at most
-  // kShownWarnings in a run. The warnings beyond them are only counted.
-  std::vector<Diagnostic> take_warnings();
-  bool has_warnings() const { return !warnings_.empty(); }
-  // Returns how many warnings of the run were counted and not kept.
-  long hidden_warnings() const;
+  // Returns how many warnings of the run were counted and not handed on.
+  long hidden_warnings() const {
+    return warnings_found_ > kShownWarnings ? warnings_found_ - kShownWarnings
+                                            : 0;
+  }
 
  private:
   // Read a number for field into *value, or return false and leave it.
   bool read_int(Field field, std::int32_t* value);
   bool read_price(float* value);
-  // Skips the white space in front of a number. When that crosses the end
-  // of the line that the transaction's type stands on, keeps a note of
-  // where the transaction began.
+  // Skips the white space in front of a number. When that leaves the line
+  // that the transaction's type stands on, keeps that line's excerpt.
   void skip_to_number();
   // Warns if text stands directly behind the number just read.
   void check_number_end(Field field);
-  // Warns if the line that a leading space at where ends the transactions
-  // with holds more than white space.
+  // Warns of what the line of a space read as the type at where holds
+  // besides: text behind a leading space, anything in front of one that is
+  // not, and a read error that cut the line short.
   void check_terminator_line(Position where);
-  // Returns false with a read error if the file could not be read, true
-  // otherwise.
-  bool check_read();
+  // Returns true, keeping a read error, if the reading has come to the
+  // place where the file could not be read.
+  bool read_failed();
   // Keeps the error that a step met, and returns false.
   bool keep_error(Problem problem, Field field, Position where,
-                  std::string found, Note note = Note());
-  // Keeps a warning, unless kShownWarnings have been kept in this run.
-  void warn(Problem problem, Field field, Position where, std::string found,
-            Note note = Note());
+                  std::string found);
+  // Hands on a warning, unless kShownWarnings have been in this run.
+  void warn(Problem problem, Field field, Position where, std::string found);
   // Returns a problem of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,
-                      std::string found, Note note);
+                      std::string found);
+  // Returns the note that a problem at where gets: where its transaction
+  // began, if that was on an earlier line; else the character that was
+  // taken for the line end in front of the transaction's type, if one was;
+  // else none.
+  Note note_for(Position where) const;
   // Returns the piece of the current line that a diagnostic at where shows.
-  Excerpt excerpt_at(Position where);
+  Excerpt excerpt_at(Position where) const;
   // Returns the text from where, on the current line, up to the next white
   // space or the line end: as much of it as a message quotes.
-  std::string word_at(Position where);
-  // Returns the note that a problem with the type read now gets when the
-  // line end before it was another character; no note otherwise.
-  Note line_end_note();
+  std::string word_at(Position where) const;
 
-  CharSource source_;
+  LineSource source_;
+  WarningHandler on_warning_;
   Diagnostic error_;
-  std::vector<Diagnostic> warnings_;
   long warnings_found_ = 0;
   Position type_where_;  // where the current transaction's type stands
-  Note began_;           // where it began, if its numbers are on later lines
-  // The character that the last line end was read from, if it was not a
-  // line feed (empty otherwise), and where it stands.
-  std::string line_end_taken_;
-  Position line_end_where_;
+  // The excerpt of the type's line, once the reading has left that line.
+  Excerpt type_excerpt_;
 };
 
 // Prints a separator line, reads one transaction through reader into *r and
@@ -109,11 +114,11 @@ class TransactionReader {
 // a line that starts with a space, or the end of the file once *r has held
 // a transaction (r->type then becomes ' ').
 //
-// Reports each warning on standard error, and at the terminator how many
-// were not shown. On an unidentified type character (an empty file
-// included), on a number that cannot be read or is out of range, and on a
-// read error, ends the run through fail(): its message on standard output,
-// the diagnostic on standard error, status 1.
+// The reader hands on each warning as it is found; at the terminator, how
+// many were not shown is reported on standard error. On an unidentified type
+// character (an empty file included), on a number that cannot be read or is out
+// of range, and on a read error, ends the run through fail(): its message on
+// standard output, the diagnostic on standard error, status 1.
 //
 // REQUIRES: reader and r are not null.
 int readinrecord(TransactionReader* reader, Record* r);

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
 #include "console.h"
 #include "console_format.h"
@@ -20,11 +19,16 @@ FILE* open_transactions() {
 
 void read_transactions(TransactionReader* reader, Record* scratch,
                        Node* receive, Node* promotion) {
-  ListTails tails(receive, promotion);
+  // Each record is filed behind the last node of its list, and the tails
+  // then move on to the new last nodes: no filing walks a list.
+  Node* receive_tail = last_node(receive);
+  Node* promotion_tail = last_node(promotion);
   int status = 0;
   while (status != 1) {
     status = readinrecord(reader, scratch);
-    tails.file(scratch);
+    assignlist(receive_tail, promotion_tail, scratch);
+    receive_tail = last_node(receive_tail);
+    promotion_tail = last_node(promotion_tail);
   }
 }
 
@@ -61,24 +65,26 @@ char* format_promotion(const Node* node, char* out) {
 void print_list(const Node* head, char* (*format)(const Node*, char*)) {
   char text[kNodeText];
   for (const Node* node = head; node != nullptr; node = node->getnext()) {
-    std::cout.write(text, format(node, text) - text);
-    if (node->getnext() != nullptr) std::cout << std::endl;
+    write_out(std::string_view(text, format(node, text) - text));
+    if (node->getnext() != nullptr) end_line();
   }
 }
 
 }  // namespace
 
 void print_lists(const Node* receive, const Node* promotion) {
-  std::cout << "\n Test receive list  runner\n";
+  write_out("\n Test receive list  runner\n");
   print_list(receive, format_receive);
-  std::cout << "\n Test promotion list runner\n";
+  write_out("\n Test promotion list runner\n");
   print_list(promotion, format_promotion);
 }
 
 void close_transactions(FILE* file) {
   if (std::fclose(file) != 0) {
     const int errnum = errno;
-    std::cout << std::endl << "File close FAILURE! " << std::endl;
+    end_line();
+    write_out("File close FAILURE! ");
+    end_line();
     report(format_file_error("cannot close the file", errnum));
   }
 }

@@ -75,17 +75,13 @@ TEST(AssignlistTest, FromTheHeads) {
   }
 }
 
-// Filing through the tails must give the lists that filing from the heads
-// gives, and keep each tail at the end of its list: a tail left behind would
-// make every later filing walk the list, and the run quadratic.
-TEST(ListTailsTest, FilesLikeTheHeadsAndStaysAtTheEnds) {
+// Filing behind each list's last node, as the read loop does to take
+// constant time, must give the lists that filing from the heads gives.
+TEST(AssignlistTest, FromTheLastNodes) {
   for (const FilingCase& c : kFilingCases) {
     Lists lists;
-    ListTails tails(lists.receive, lists.promotion);
     for (Record r : c.filed) {
-      tails.file(&r);
-      EXPECT_EQ(nullptr, tails.receive_tail()->getnext()) << c.name;
-      EXPECT_EQ(nullptr, tails.promotion_tail()->getnext()) << c.name;
+      assignlist(last_node(lists.receive), last_node(lists.promotion), &r);
     }
     EXPECT_EQ(c.receive, Entries(lists.receive)) << c.name;
     EXPECT_EQ(c.promotion, Entries(lists.promotion)) << c.name;
