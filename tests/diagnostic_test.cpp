@@ -41,6 +41,10 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\xa9", "'\\xa9'"},                    // a lone continuation byte
       {"\xe0\x80\x80", "'\\xe0\\x80\\x80'"},  // an overlong form
       {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},  // a surrogate
+      {"\xc0\xaf", "'\\xc0\\xaf'"},           // an overlong '/'
+      {"\xf0\x80\x80\x80", "'\\xf0\\x80\\x80\\x80'"},  // overlong, four bytes
+      {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
+      {"\xf4\x8f\xbf\xbf", "'\xf4\x8f\xbf\xbf'"},      // U+10FFFF itself
       {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80'"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
   };
@@ -138,6 +142,9 @@ TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
        "transaction.txt:1:7: warning: expected the end of the line after the "
        "unit price, found ','; it is taken for the line end (the decimal "
        "separator is '.', as in 1.50)"},
+      {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, ",", Line("")),
+       "transaction.txt:1:4: warning: expected the end of the line after the "
+       "quantity, found ','; it is taken for the line end"},
       {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
             Line("")),
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "

@@ -309,21 +309,32 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
 }
 
 // On a terminal, standard output comes first and a diagnostic starts on a
-// line of its own, though the message before it ends in "Exiting... ".
+// line of its own, though the message before it ends in "Exiting... ":
+// whether standard output goes to the same terminal or elsewhere, as the
+// run's earlier lines may be on the screen.
 TEST(EndToEndTest, OnATerminalADiagnosticStartsOnALineOfItsOwn) {
-  Folder folder;
-  WriteFile(folder / "transaction.txt", "S 1\nx\n");
-  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
-  // script(1) runs the program with both streams on one pseudo-terminal,
-  // which turns each line feed into CR LF.
-  const std::string command =
-      "cd '" + folder.path() + "' && script -qec '" + (wrapper ? wrapper : "") +
-      " " WIDGET_STOCK_BINARY " </dev/null' /dev/null > screen";
-  ASSERT_NE(-1, std::system(command.c_str()));
-  const std::string screen = ReadFile(folder / "screen");
-  EXPECT_NE(std::string::npos,
-            screen.find("Exiting... \r\ntransaction.txt:2:1: error: "))
-      << screen;
+  const struct {
+    const char* output;
+    const char* screen_has;
+  } cases[] = {
+      {"", "Exiting... \r\ntransaction.txt:2:1: error: "},
+      {"> out", "\r\ntransaction.txt:2:1: error: "},
+  };
+  for (const auto& c : cases) {
+    Folder folder;
+    WriteFile(folder / "transaction.txt", "S 1\nx\n");
+    const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
+    // script(1) runs the program with standard error on a pseudo-terminal,
+    // which turns each line feed into CR LF.
+    const std::string command = "cd '" + folder.path() + "' && script -qec '" +
+                                (wrapper ? wrapper : "") +
+                                " " WIDGET_STOCK_BINARY " </dev/null " +
+                                c.output + "' /dev/null > screen";
+    ASSERT_NE(-1, std::system(command.c_str()));
+    const std::string screen = ReadFile(folder / "screen");
+    EXPECT_NE(std::string::npos, screen.find(c.screen_has))
+        << c.output << ": " << screen;
+  }
 }
 
 // Blanks behind the last number belong to its line: the lines below are
@@ -598,6 +609,31 @@ TEST(EndToEndTest, OutOfMemoryAtStartUpIsAFailedRun) {
     if (status == 1) {
       EXPECT_EQ("widget-stock: out of memory\n", ReadFile(folder / "stderr"))
           << kib << " KiB";
+    }
+  }
+}
+
+// Memory that runs out while the C library converts a price (a long one
+// needs a buffer of its own) ends the run as memory running out anywhere
+// does, not as a price that cannot be read.
+TEST(EndToEndTest, OutOfMemoryInAPriceIsOutOfMemory) {
+  if (WIDGET_STOCK_SANITIZED || std::getenv("WIDGET_STOCK_WRAPPER")) {
+    GTEST_SKIP() << "a sanitizer or valgrind needs more address space";
+  }
+  Folder folder;
+  WriteFile(folder / "transaction.txt",
+            "R 1 0." + std::string(5000000, '0') + "1\n \n");
+  WriteFile(folder / "stdin", "");
+  for (int kib = 14000; kib <= 34000; kib += 1000) {
+    const std::string command = "ulimit -v " + std::to_string(kib) + " && " +
+                                CommandInFolder(folder, "> stdout");
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << kib << " KiB: killed by a signal";
+    const std::string err = ReadFile(folder / "stderr");
+    if (WEXITSTATUS(raw) == 0) {
+      EXPECT_EQ("", err) << kib << " KiB";
+    } else {
+      EXPECT_EQ("widget-stock: out of memory\n", err) << kib << " KiB";
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -187,7 +188,7 @@ TEST(ReadinrecordTest, EndOfFileAfterATransactionActsAsTheTerminator) {
 // describes it as "LINE:COLUMN kind 'found'"; "none" if the reading ends.
 std::string FirstError(const std::string& text) {
   MemoryFile file(text);
-  TransactionReader reader(file.get());
+  TransactionReader reader(file.get(), [](const Diagnostic&) {});
   Record r;
   for (size_t steps = 0; steps <= text.size(); ++steps) {
     bool read = reader.read_type(&r);
@@ -231,6 +232,11 @@ const ErrorCase kErrorCases[] = {
     {"end of file for a price", "R 5 \n", "2:1 number ''"},
     {"quantity above 32 bits", "S 2147483648\n ", "1:3 range '2147483648'"},
     {"quantity below 32 bits", "S\t-2147483649\n ", "1:3 range '-2147483649'"},
+    {"quantity ten times the largest", "S 21474836470\n ",
+     "1:3 range '21474836470'"},
+    {"a sign behind a plus", "S +-5\n ", "1:3 number '+-5'"},
+    {"a long word is quoted cut short", "S " + std::string(50, 'a') + "\n ",
+     "1:3 number '" + std::string(40, 'a') + "...'"},
     {"discount of a million digits", "P " + std::string(1000000, '9'),
      "1:3 range '" + std::string(40, '9') + "...'"},
     {"price nan", "R 1 nan\n ", "1:5 not a number 'nan'"},
@@ -243,6 +249,121 @@ TEST(TransactionReaderTest, FindsEachErrorWhereItIs) {
   for (const ErrorCase& c : kErrorCases) {
     EXPECT_EQ(c.error, FirstError(c.input)) << c.name;
   }
+}
+
+std::string Describe(Position where, const Excerpt& e) {
+  return std::to_string(where.line) + ":" + std::to_string(where.column) +
+         " [" + (e.cut_before ? "..." : "") + e.text +
+         (e.cut_after ? "..." : "") + "]";
+}
+
+std::string Describe(const Diagnostic& d) {
+  std::string text = Describe(d.where, d.excerpt) + " " +
+                     (d.is_warning() ? "warning " : "error ") + quote(d.found);
+  if (d.note.kind != NoteKind::kNone) {
+    text += " note " + Describe(d.note.where, d.note.excerpt);
+  }
+  return text + "\n";
+}
+
+// Runs the reading steps as readinrecord does, to the end or the first
+// error, and describes every problem in the order found: its place, the
+// piece of its line shown, what was found and its note.
+std::string Problems(const std::string& text) {
+  MemoryFile file(text);
+  std::string problems;
+  TransactionReader reader(file.get(), [&problems](const Diagnostic& d) {
+    problems += Describe(d);
+  });
+  Record r;
+  for (size_t steps = 0; steps <= text.size() && r.type != ' '; ++steps) {
+    if (!reader.read_type(&r) ||
+        (r.type != ' ' &&
+         (!reader.read_numbers(&r) || !reader.read_line_end(r)))) {
+      return problems + Describe(reader.error());
+    }
+  }
+  return problems;
+}
+
+TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
+  const std::string y39(39, 'y');
+  const struct {
+    const char* name;
+    std::string input;
+    std::string problems;
+  } cases[] = {
+      {"text behind a leading space", " x\n", "1:1 [ x] warning ' '\n"},
+      {"blanks behind a leading space", " \t\r\n", ""},
+      {"a unit taken for the line end, and the error it leads to",
+       "R 150 1.50USD\n",
+       "1:11 [R 150 1.50USD] warning 'U'\n"
+       "1:13 [R 150 1.50USD] error 'D' note 1:11 [R 150 1.50USD]\n"},
+      {"a space in a type's place", "S 1x S 2\n",
+       "1:4 [S 1x S 2] warning 'x'\n"
+       "1:5 [S 1x S 2] warning ' ' note 1:4 [S 1x S 2]\n"},
+      {"a note keeps the line of its type", "R\n\n 5\n\n x\n",
+       "5:2 [ x] error 'x' note 1:1 [R]\n"},
+      {"exactly 40 bytes behind the caret are not cut", "S 1x" + y39 + "\n",
+       "1:4 [S 1x" + y39 + "] warning 'x'\n1:5 [S 1x" + y39 +
+           "] error 'y' note 1:4 [S 1x" + y39 + "]\n"},
+      {"41 bytes are", "S 1x" + y39 + "z\n",
+       "1:4 [S 1x" + y39 + "...] warning 'x'\n1:5 [S 1x" + y39 +
+           "z] error 'y' note 1:4 [S 1x" + y39 + "...]\n"},
+      {"a window of a long line", std::string(45, ' ') + "x\n",
+       "1:1 [" + std::string(40, ' ') + "...] warning ' '\n"},
+      {"a window cut on both sides", "S 1" + std::string(60, ' ') + "xy\n",
+       "1:64 [..." + std::string(40, ' ') +
+           "xy] warning 'x'\n"
+           "1:65 [..." +
+           std::string(39, ' ') + "xy] error 'y' note 1:64 [..." +
+           std::string(40, ' ') + "xy]\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.problems, Problems(c.input)) << c.name;
+  }
+}
+
+// Each warning reaches its handler when it is found, before the echo of
+// its transaction if it is about a number, and before the next separator:
+// with both streams in one place, it stands next to its transaction.
+TEST(ReadinrecordTest, HandsOnEachWarningWhenItIsFound) {
+  MemoryFile file("R 12+3\nS 4;S 5\n ");
+  StdoutCapture out;
+  std::vector<std::string> printed_before;
+  TransactionReader reader(file.get(), [&](const Diagnostic&) {
+    printed_before.push_back(out.str());
+  });
+  Record r;
+  while (readinrecord(&reader, &r) != 1) {
+  }
+  EXPECT_EQ((std::vector<std::string>{
+                kSep, kSep + Received("12", "3") + kSep + "\nS 4"}),
+            printed_before);
+}
+
+// The line that ends the transactions is read to its end for what it
+// holds; a read error there is a warning with its reason, and the run ends
+// as it should, every transaction read.
+TEST(ReadinrecordTest, AReadErrorOnTheLastLineIsAWarning) {
+  FILE* failing = FailingFile("S 1\n  ", /*close_fails=*/false);
+  ASSERT_NE(nullptr, failing);
+  {
+    TransactionReader reader(failing);
+    Record r;
+    StdoutCapture out;
+    StderrCapture err;
+    EXPECT_EQ(0, readinrecord(&reader, &r));
+    EXPECT_EQ(1, readinrecord(&reader, &r));
+    EXPECT_EQ(
+        "transaction.txt:2:3: warning: the line that ends the transactions "
+        "cannot be read to its end: Input/output error; every transaction "
+        "before it was read\n"
+        "    2 |   \n"
+        "      |   ^\n",
+        err.str());
+  }
+  std::fclose(failing);
 }
 
 // A read that fails, at the start or in the middle of the file, is a read
