@@ -5,7 +5,8 @@
 // read, and every problem points at a real place in the bytes: it shows a
 // bounded window of its line around the caret, its note points at an
 // earlier place, and a problem with a found character names the byte that
-// stands there. The same bytes also go through LineSource::scan_float
+// stands there, and no character that hides or reorders text is shown
+// raw. The same bytes also go through LineSource::scan_float
 // and fscanf's "%f" side by side, which must read the same.
 
 #include <algorithm>
@@ -99,6 +100,20 @@ void check_excerpt(Position where, const Excerpt& e,
         "an excerpt is marked cut exactly where it is");
 }
 
+// Whether text holds, raw, the UTF-8 bytes of a character that a terminal
+// draws as nothing or that reorders the text around it.
+bool holds_hidden(const std::string& text) {
+  static const char* const kHidden[] = {
+      "\u00ad", "\u061c", "\u200b", "\u200c", "\u200d", "\u200e",
+      "\u200f", "\u2028", "\u2029", "\u202a", "\u202b", "\u202c",
+      "\u202d", "\u202e", "\u2060", "\u2061", "\u2062", "\u2063",
+      "\u2064", "\u2066", "\u2067", "\u2068", "\u2069", "\ufeff"};
+  for (const char* hidden : kHidden) {
+    if (text.find(hidden) != std::string::npos) return true;
+  }
+  return false;
+}
+
 void check_place(Position where, const std::vector<std::string>& lines) {
   check(where.line >= 1 && where.line <= static_cast<long>(lines.size()) &&
             where.column >= 1,
@@ -128,7 +143,10 @@ void check_diagnostic(const Diagnostic& d,
     check(!d.found.empty() && d.found[0] == there,
           "a found character stands where the problem points");
   }
-  check(format_diagnostic(d).size() < 2000, "a diagnostic's text is bounded");
+  const std::string text = format_diagnostic(d);
+  check(text.size() < 2000, "a diagnostic's text is bounded");
+  check(!holds_hidden(text),
+        "no character that hides or reorders text is shown raw");
 }
 
 // A read-only stream over a copy of bytes.

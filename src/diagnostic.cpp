@@ -1,5 +1,6 @@
 #include "diagnostic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -7,72 +8,113 @@ namespace {
 
 const char kFileName[] = "transaction.txt";
 
-// Returns the length of the whole UTF-8 sequence of two to four bytes that
-// starts at text[i] and ends before text[end], or 0 if none does.
-size_t utf8_length(const std::string& text, size_t i, size_t end) {
-  const auto byte = [&](size_t k) {
-    return k < end ? static_cast<unsigned char>(text[k]) : 0u;
-  };
-  const unsigned lead = byte(i);
-  unsigned low = 0x80;  // the range of the second byte
-  unsigned high = 0xbf;
-  size_t length = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;   // no overlong forms
-    if (lead == 0xed) high = 0x9f;  // no surrogates
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;  // nothing past U+10FFFF
-  } else {
-    return 0;
+// Characters that a terminal draws as nothing, or that reorder the text
+// around them (the display trick of CVE-2021-42574): a diagnostic shows
+// each as <U+XXXX>, as compilers do, and names it where it quotes one.
+struct Hidden {
+  char32_t code_point;
+  const char* name;
+};
+const Hidden kHidden[] = {
+    {0x00ad, "a soft hyphen"},
+    {0x061c, "an Arabic letter mark"},
+    {0x200b, "a zero-width space"},
+    {0x200c, "a zero-width non-joiner"},
+    {0x200d, "a zero-width joiner"},
+    {0x200e, "a left-to-right mark"},
+    {0x200f, "a right-to-left mark"},
+    {0x2028, "a line separator"},
+    {0x2029, "a paragraph separator"},
+    {0x202a, "a left-to-right embedding"},
+    {0x202b, "a right-to-left embedding"},
+    {0x202c, "a pop directional formatting"},
+    {0x202d, "a left-to-right override"},
+    {0x202e, "a right-to-left override"},
+    {0x2060, "a word joiner"},
+    {0x2061, "a function application"},
+    {0x2062, "an invisible times"},
+    {0x2063, "an invisible separator"},
+    {0x2064, "an invisible plus"},
+    {0x2066, "a left-to-right isolate"},
+    {0x2067, "a right-to-left isolate"},
+    {0x2068, "a first strong isolate"},
+    {0x2069, "a pop directional isolate"},
+    {0xfeff, "a byte-order mark"},
+};
+
+const Hidden* find_hidden(char32_t code_point) {
+  for (const Hidden& h : kHidden) {
+    if (h.code_point == code_point) return &h;
   }
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xbf) return 0;
-  }
-  return length;
+  return nullptr;
 }
 
-// Appends the character at text[i] to *out as a diagnostic shows it, and
-// returns how many bytes it stands for. A whole UTF-8 sequence that ends
-// before text[end] and a printable ASCII character are shown as they are;
-// other bytes are escaped ('\t', '\x00', '\xc3'). In a quote, quotes and
-// backslashes are escaped too; in an excerpt, tabs are kept.
-size_t append_shown(const std::string& text, size_t i, size_t end, bool quoted,
-                    std::string* out) {
-  if (const size_t length = utf8_length(text, i, end)) {
-    out->append(text, i, length);
+// Decodes the whole UTF-8 sequence of two to four bytes that text starts
+// with into *code_point. Returns its length, or 0 if none starts there: a
+// lone or cut-short byte, an overlong form, a surrogate, or a sequence
+// beyond U+10FFFF.
+size_t decode_utf8(std::string_view text, char32_t* code_point) {
+  // The well-formed sequences: the range of the lead byte, the range of
+  // the second byte, and the length; later bytes are 0x80 to 0xbf.
+  static const struct {
+    unsigned char lead_low, lead_high, second_low, second_high;
+    size_t length;
+  } kForms[] = {{0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3},
+                {0xe1, 0xec, 0x80, 0xbf, 3}, {0xed, 0xed, 0x80, 0x9f, 3},
+                {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
+                {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4}};
+  const auto byte = [&text](size_t i) -> unsigned {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+  };
+  for (const auto& form : kForms) {
+    if (byte(0) < form.lead_low || byte(0) > form.lead_high) continue;
+    if (byte(1) < form.second_low || byte(1) > form.second_high) return 0;
+    char32_t decoded = byte(0) & (0x7f >> form.length);
+    for (size_t i = 1; i < form.length; ++i) {
+      if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+      decoded = decoded << 6 | (byte(i) & 0x3f);
+    }
+    *code_point = decoded;
+    return form.length;
+  }
+  return 0;
+}
+
+// Appends the character that text starts with to *out as a diagnostic
+// shows it, and returns how many bytes of text it stands for. A printable
+// ASCII character and a whole UTF-8 sequence are shown as they are, but a
+// hidden character as <U+XXXX>; other bytes are escaped ('\t', '\x00',
+// '\xc3'). In a quote, quotes and backslashes are escaped too; in an
+// excerpt, tabs are kept.
+size_t append_shown(std::string_view text, bool quoted, std::string* out) {
+  char escaped[16];
+  char32_t code_point = 0;
+  if (const size_t length = decode_utf8(text, &code_point)) {
+    if (find_hidden(code_point) == nullptr) {
+      out->append(text.substr(0, length));
+    } else {
+      std::snprintf(escaped, sizeof escaped, "<U+%04X>",
+                    static_cast<unsigned>(code_point));
+      *out += escaped;
+    }
     return length;
   }
-  const auto c = static_cast<unsigned char>(text[i]);
+  const auto c = static_cast<unsigned char>(text[0]);
   const bool special = quoted && (c == '\\' || c == '\'');
+  const char* named = c == '\t'   ? "\\t"
+                      : c == '\n' ? "\\n"
+                      : c == '\r' ? "\\r"
+                                  : nullptr;
   if ((c >= 0x20 && c < 0x7f && !special) || (c == '\t' && !quoted)) {
     *out += static_cast<char>(c);
-    return 1;
-  }
-  char escaped[8];
-  switch (c) {
-    case '\t':
-      *out += "\\t";
-      break;
-    case '\n':
-      *out += "\\n";
-      break;
-    case '\r':
-      *out += "\\r";
-      break;
-    case '\\':
-    case '\'':
-      *out += '\\';
-      *out += static_cast<char>(c);
-      break;
-    default:
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      *out += escaped;
+  } else if (special) {
+    *out += '\\';
+    *out += static_cast<char>(c);
+  } else if (named != nullptr) {
+    *out += named;
+  } else {
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+    *out += escaped;
   }
   return 1;
 }
@@ -110,7 +152,7 @@ std::string found_character(const std::string& found) {
 
 std::string found_type(const Diagnostic& d) {
   const char c = d.found[0];
-  if (d.found == "\xef\xbb\xbf") {
+  if (d.found == "\xef\xbb\xbf" && d.where.column == 1) {
     return "a UTF-8 byte-order mark; save the file without it";
   }
   if (c == '\n' && d.where.column == 1) {
@@ -205,14 +247,19 @@ std::string format_excerpt(const Excerpt& e, Position where) {
   const size_t caret = static_cast<size_t>(where.column - e.first_column);
   std::string shown = e.cut_before ? "..." : "";
   std::string marker = e.cut_before ? "   " : "";
-  for (size_t i = 0; i < e.text.size();) {
+  const std::string_view text = e.text;
+  for (size_t i = 0; i < text.size();) {
     // A sequence that the caret points into is shown byte by byte.
-    const size_t end = i < caret ? caret : e.text.size();
+    const size_t end = i < caret ? caret : text.size();
     const size_t before = shown.size();
-    const size_t length = append_shown(e.text, i, end, false, &shown);
+    const size_t length = append_shown(text.substr(i, end - i), false, &shown);
     if (i < caret) {
-      const size_t columns = length > 1 ? 1 : shown.size() - before;
-      marker.append(columns, e.text[i] == '\t' ? '\t' : ' ');
+      // One column for each character shown, an escape's included.
+      const auto columns =
+          std::count_if(shown.begin() + before, shown.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+          });
+      marker.append(columns, text[i] == '\t' ? '\t' : ' ');
     }
     i += length;
   }
@@ -234,14 +281,29 @@ std::string format_located(const char* kind, Position where,
 
 }  // namespace
 
-std::string quote(const std::string& text) {
+std::string quote(std::string_view text) {
   std::string quoted = "'";
   size_t i = 0;
+  const Hidden* hidden = nullptr;
   while (i < text.size() && i < kQuotedBytes) {
-    i += append_shown(text, i, text.size(), true, &quoted);
+    char32_t code_point = 0;
+    if (hidden == nullptr && decode_utf8(text.substr(i), &code_point)) {
+      hidden = find_hidden(code_point);
+    }
+    i += append_shown(text.substr(i), true, &quoted);
   }
   if (i < text.size()) quoted += "...";
-  return quoted + "'";
+  quoted += "'";
+  if (hidden == nullptr) return quoted;
+  char named[32];
+  std::snprintf(named, sizeof named, " (U+%04X is ",
+                static_cast<unsigned>(hidden->code_point));
+  return quoted + named + hidden->name + ")";
+}
+
+size_t utf8_length(std::string_view text) {
+  char32_t code_point = 0;
+  return decode_utf8(text, &code_point);
 }
 
 std::string format_file_error(const char* what, int errnum) {

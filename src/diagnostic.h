@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "line_source.h"
 
@@ -97,7 +98,14 @@ std::string format_file_error(const char* what, int errnum);
 
 // Returns text as a diagnostic quotes it: in single quotes, whole UTF-8
 // sequences as they are, other bytes that cannot be shown escaped ('\t',
-// '\x00', '\xc3'), cut short with "..." when long.
-std::string quote(const std::string& text);
+// '\x00', '\xc3'), cut short with "..." when long. A character that a
+// terminal would not show, or that reorders text, is shown as <U+XXXX>
+// and the first such is named behind the quote: '<U+200B>5' (U+200B is a
+// zero-width space).
+std::string quote(std::string_view text);
+
+// Returns the length of the whole UTF-8 sequence that text starts with, or
+// 0 if none does.
+size_t utf8_length(std::string_view text);
 
 #endif  // WIDGET_STOCK_DIAGNOSTIC_H_

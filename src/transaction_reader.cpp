@@ -13,7 +13,6 @@ namespace {
 
 const char kSeparator[] =
     "\n--------------------------------------------------------";
-const char kByteOrderMark[] = "\xef\xbb\xbf";
 
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 
@@ -100,12 +99,8 @@ bool TransactionReader::read_type(Record* r) {
     r->type = static_cast<char>(source_.get());
     return true;
   }
-  std::string found(1, static_cast<char>(c));
-  if (type_where_.column == 1 &&
-      source_.line().substr(0, 3) == kByteOrderMark) {
-    found = kByteOrderMark;
-  }
-  return keep_error(Problem::kUnknownType, Field::kNone, type_where_, found);
+  return keep_error(Problem::kUnknownType, Field::kNone, type_where_,
+                    character_at(type_where_));
 }
 
 bool TransactionReader::read_numbers(Record* r) {
@@ -134,7 +129,7 @@ bool TransactionReader::read_line_end(const Record& r) {
   const int c = source_.get();
   if (c != '\n' && c != EOF) {
     warn(Problem::kTextAtLineEnd, last_field(r.type), where,
-         std::string(1, static_cast<char>(c)));
+         character_at(where));
   }
   return !read_failed();
 }
@@ -265,8 +260,7 @@ Note TransactionReader::note_for(Position where) const {
   // that the line end before it was read from.
   if (type_where_.column == 1) return Note();
   const Position taken{type_where_.line, type_where_.column - 1};
-  const char c = source_.line()[static_cast<size_t>(taken.column - 1)];
-  return Note{NoteKind::kLineEndTaken, taken, std::string(1, c),
+  return Note{NoteKind::kLineEndTaken, taken, character_at(taken),
               excerpt_at(taken)};
 }
 
@@ -281,6 +275,13 @@ Excerpt TransactionReader::excerpt_at(Position where) const {
   e.cut_before = first > 0;
   e.cut_after = line.size() > first + shown;
   return e;
+}
+
+std::string TransactionReader::character_at(Position where) const {
+  const std::string_view rest =
+      source_.line().substr(static_cast<size_t>(where.column - 1));
+  if (rest.empty()) return "\n";
+  return std::string(rest.substr(0, std::max<size_t>(utf8_length(rest), 1)));
 }
 
 std::string TransactionReader::word_at(Position where) const {

@@ -92,6 +92,9 @@ class TransactionReader {
   Note note_for(Position where) const;
   // Returns the piece of the current line that a diagnostic at where shows.
   Excerpt excerpt_at(Position where) const;
+  // Returns the character at where on the current line: a whole UTF-8
+  // sequence where one starts, else one byte; "\n" at the line end.
+  std::string character_at(Position where) const;
   // Returns the text from where, on the current line, up to the next white
   // space or the line end: as much of it as a message quotes.
   std::string word_at(Position where) const;

@@ -47,6 +47,19 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\xf4\x8f\xbf\xbf", "'\xf4\x8f\xbf\xbf'"},      // U+10FFFF itself
       {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80'"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
+      // Characters that a terminal would not show, or that reorder text.
+      {"\xe2\x80\x8b"
+       "5",
+       "'<U+200B>5' (U+200B is a zero-width space)"},
+      {"1.5\xe2\x80\xae"
+       "0x",
+       "'1.5<U+202E>0x' (U+202E is a right-to-left override)"},
+      {"\xe2\x81\xa7\xe2\x80\x8b",
+       "'<U+2067><U+200B>' (U+2067 is a right-to-left isolate)"},
+      {"a\xef\xbb\xbf"
+       "b",
+       "'a<U+FEFF>b' (U+FEFF is a byte-order mark)"},
+      {"\xc2\xad", "'<U+00AD>' (U+00AD is a soft hyphen)"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.quoted, quote(c.text)) << c.quoted;
 }
@@ -97,6 +110,40 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "'P') or a space that ends the transactions, found '\\xa9'\n"
        "    1 | S 1\\xc3\\xa9\n"
        "      |        ^\n"},
+      {"a character that reorders text is escaped; the caret follows",
+       Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 14, "x",
+            Line("R 150 1.5\xe2\x80\xae"
+                 "0x")),
+       "transaction.txt:1:14: warning: expected the end of the line after the "
+       "unit price, found 'x'; it is taken for the line end\n"
+       "    1 | R 150 1.5<U+202E>0x\n"
+       "      |                   ^\n"},
+      {"the caret under an escape",
+       Make(Problem::kUnknownType, Field::kNone, 1, 4, "\xe2\x81\xa7",
+            Line("S 1\xe2\x81\xa7"
+                 "2")),
+       "transaction.txt:1:4: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found '<U+2067>' (U+2067 "
+       "is a right-to-left isolate)\n"
+       "    1 | S 1<U+2067>2\n"
+       "      |    ^\n"},
+      {"a zero-width space",
+       Make(Problem::kNoNumber, Field::kQuantityOfR, 1, 2,
+            "\xe2\x80\x8b"
+            "150",
+            Line("R\xe2\x80\x8b"
+                 "150 1")),
+       "transaction.txt:1:2: error: expected a quantity (a whole number) after "
+       "'R', found '<U+200B>150' (U+200B is a zero-width space)\n"
+       "    1 | R<U+200B>150 1\n"
+       "      |  ^\n"},
+      {"a byte-order mark in the middle of a line",
+       Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
+            Line("S 1\xef\xbb\xbfx")),
+       "transaction.txt:1:7: warning: expected the end of the line after the "
+       "quantity, found 'x'; it is taken for the line end\n"
+       "    1 | S 1<U+FEFF>x\n"
+       "      |            ^\n"},
       {"a window of a long line",
        Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 50, "x",
             Line(std::string(80, '7'), 10, true, true)),

@@ -158,6 +158,7 @@ const FixtureCase kFixtures[] = {
     {"number_on_a_later_line", 1},
     {"utf8_in_a_price", 1},
     {"long_line", 1},
+    {"hidden_characters", 1},
 };
 
 TEST(EndToEndTest, FixturesMatchByteForByte) {
