@@ -1,4 +1,4 @@
-;; Reads the file "stderr" in compilation-mode, columns counted in bytes,
+;; Reads the file "stderr" in compilation-mode, columns counted in characters,
 ;; and prints each message that Emacs can jump to as FILE:LINE:COLUMN KIND.
 (require 'compile)
 (setq compilation-error-screen-columns nil)
