@@ -1,8 +1,10 @@
 #include "diagnostic.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -147,21 +149,271 @@ FieldWords words(Field field) {
 // A character read where it does not belong, in words.
 std::string found_character(const std::string& found) {
   if (found == "\r") return "a lone carriage return (CR without LF)";
+  if (found == "\n") return "the end of the line";
+  if (found.empty()) return "the end of the file";
   return quote(found);
 }
 
-std::string found_type(const Diagnostic& d) {
-  const char c = d.found[0];
-  if (d.found == "\xef\xbb\xbf" && d.where.column == 1) {
-    return "a UTF-8 byte-order mark; save the file without it";
+// What the causes below look at: the text found, its first character, and
+// the number standing straight in front of it on the line, if any.
+struct Clue {
+  const Diagnostic& d;
+  std::string_view found;
+  char32_t first = 0;
+  std::string number;
+};
+
+bool is_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+}
+
+// Whether text is one or more groups of a ',' and three digits, and then
+// perhaps a fraction: ",500", ",250.00".
+bool is_thousands(std::string_view text) {
+  while (text.size() >= 4 && text[0] == ',' && is_digits(text.substr(1, 3))) {
+    text.remove_prefix(4);
   }
-  if (c == '\n' && d.where.column == 1) {
-    return "an empty line; remove it, or end the transactions with a line "
-           "that starts with a space";
+  return text.empty() ||
+         (text[0] == '.' && (text.size() == 1 || is_digits(text.substr(1))));
+}
+
+// Whether text holds ASCII characters with NULs between them, as a text
+// saved in UTF-16 or UTF-32 does: "R\0 \0".
+bool has_wide_text(std::string_view text) {
+  for (size_t i = 0; i + 3 < text.size(); ++i) {
+    if (std::isprint(static_cast<unsigned char>(text[i])) &&
+        text[i + 1] == '\0' &&
+        std::isprint(static_cast<unsigned char>(text[i + 2])) &&
+        text[i + 3] == '\0') {
+      return true;
+    }
   }
-  if (c == '\n') return "the end of the line";
-  if (c >= 'a' && c <= 'z') return quote(d.found) + " (types are upper case)";
-  return found_character(d.found);
+  return false;
+}
+
+// At most this many bytes of corrected text are shown in a hint.
+constexpr size_t kFixBytes = 16;
+
+// Whether text is short, printable ASCII, and so can stand in a hint as it
+// is.
+bool is_plain(const std::string& text) {
+  return text.size() <= kFixBytes &&
+         std::all_of(text.begin(), text.end(),
+                     [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+// Returns "write " and text if text can stand in a hint, else otherwise.
+std::string write_or(const std::string& text, const char* otherwise) {
+  return is_plain(text) ? "write " + text : otherwise;
+}
+
+std::string without(std::string text, char c) {
+  text.erase(std::remove(text.begin(), text.end(), c), text.end());
+  return text;
+}
+
+std::string replaced(std::string text, std::string_view from, char to) {
+  for (char& c : text) {
+    if (from.find(c) != std::string_view::npos) c = to;
+  }
+  return text;
+}
+
+bool in(char32_t c, std::u32string_view set) {
+  return set.find(c) != std::u32string_view::npos;
+}
+
+// Where a text was found.
+enum Place : unsigned {
+  kTypePlace = 1,    // read as a transaction's type
+  kNumberPlace = 2,  // where a number should begin
+  kBehindNumber = 4  // straight behind a number, or taken for its line end
+};
+
+// A likely cause of what was found, and what to write instead.
+struct Cause {
+  unsigned places;
+  bool (*fits)(const Clue& c);
+  std::string (*hint)(const Clue& c);
+};
+
+const char32_t kSpaces[] =
+    U"\u00a0\u2000\u2001\u2002\u2003\u2004\u2005"
+    U"\u2006\u2007\u2008\u2009\u200a\u202f\u205f\u3000";
+const char32_t kQuotes[] = U"\u2018\u2019\u201a\u201c\u201d\u201e\u00ab\u00bb";
+const char32_t kCurrencies[] = U"$\u20ac\u00a3\u00a5";
+
+// The first cause that fits is named; the order puts the certain first.
+const Cause kCauses[] = {
+    {kTypePlace,
+     [](const Clue& c) { return c.d.where.column == 1 && c.first == 0xfeff; },
+     [](const Clue&) -> std::string { return "save the file without it"; }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) {
+       return c.found.substr(0, 2) == "\xff\xfe" ||
+              c.found.substr(0, 2) == "\xfe\xff" ||
+              has_wide_text(c.d.excerpt.text);
+     },
+     [](const Clue&) -> std::string {
+       return "the file is saved as UTF-16 or UTF-32: save it as UTF-8";
+     }},
+    {kTypePlace,
+     [](const Clue& c) { return c.found == "\n" && c.d.where.column == 1; },
+     [](const Clue&) -> std::string { return "an empty line: remove it"; }},
+    {kTypePlace,
+     [](const Clue& c) {
+       // A first line of words: its second word starts with a letter too.
+       const std::string& line = c.d.excerpt.text;
+       const size_t second = line.find_first_not_of(' ', line.find(' '));
+       return c.d.where.line == 1 && c.d.where.column == 1 &&
+              std::isalpha(static_cast<unsigned char>(c.found[0])) &&
+              second != std::string::npos &&
+              std::isalpha(static_cast<unsigned char>(line[second]));
+     },
+     [](const Clue&) -> std::string {
+       return "a header row: remove this line, the file has none";
+     }},
+    {kTypePlace,
+     [](const Clue& c) {
+       return (c.first == 'r' || c.first == 's' || c.first == 'p') &&
+              (c.found.size() == 1 ||
+               !std::isalpha(static_cast<unsigned char>(c.found[1])));
+     },
+     [](const Clue& c) {
+       return "types are upper case: write '" +
+              std::string(1, static_cast<char>(c.first - 'a' + 'A')) + "'";
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.found[0] == ',' && c.found.size() > 1 && is_digits(c.number) &&
+              is_thousands(c.found);
+     },
+     [](const Clue& c) {
+       return std::string("a thousands separator") +
+              (c.d.field == Field::kPriceOfR ? ", not a decimal comma" : "") +
+              ": " +
+              write_or(c.number + without(std::string(c.found), ','),
+                       "remove the ','");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.d.field == Field::kPriceOfR && c.found[0] == ',' &&
+              is_digits(c.found.substr(1)) && !c.number.empty();
+     },
+     [](const Clue& c) {
+       return "the decimal separator is '.': " +
+              write_or(c.number + "." + std::string(c.found.substr(1)),
+                       "write '.' for ','");
+     }},
+    {kBehindNumber | kNumberPlace,
+     [](const Clue& c) { return c.found == "," || c.found == ";"; },
+     [](const Clue& c) {
+       return "a trailing '" + std::string(c.found) + "': remove it";
+     }},
+    {kBehindNumber | kNumberPlace,
+     [](const Clue& c) { return c.found[0] == ',' || c.found[0] == ';'; },
+     [](const Clue& c) {
+       std::string fixed = c.number + replaced(std::string(c.found), ",;", ' ');
+       fixed.erase(0, fixed.find_first_not_of(' '));
+       return "the fields are separated by spaces: " +
+              write_or(fixed, "write a space for each ',' or ';'");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.d.field != Field::kPriceOfR && c.found[0] == '.' &&
+              c.found.size() > 1 && is_digit(c.found[1]);
+     },
+     [](const Clue& c) {
+       const std::string written = c.number + std::string(c.found);
+       return std::string("a ") + words(c.d.field).noun + " is a whole number" +
+              (is_plain(written) ? ", not '" + written + "'" : "");
+     }},
+    {kNumberPlace,
+     [](const Clue& c) {
+       const size_t sign = utf8_length(c.found) ? utf8_length(c.found) : 1;
+       return in(c.first, kCurrencies) && c.found.size() > sign &&
+              is_digit(c.found[sign]);
+     },
+     [](const Clue& c) {
+       const size_t sign = utf8_length(c.found) ? utf8_length(c.found) : 1;
+       return "a currency sign before the number: " +
+              write_or(std::string(c.found.substr(sign)), "remove it");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return (c.first == 'R' || c.first == 'S' || c.first == 'P') &&
+              (c.found.size() == 1 ||
+               !std::isalpha(static_cast<unsigned char>(c.found[1])));
+     },
+     [](const Clue&) -> std::string {
+       return "a transaction on the same line: start it on a line of its own";
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return std::isalpha(static_cast<unsigned char>(c.found[0])) ||
+              c.first == '%' || in(c.first, kCurrencies);
+     },
+     [](const Clue& c) {
+       return std::string("a unit or text behind the ") +
+              words(c.d.field).noun + ": remove it";
+     }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) { return in(c.first, kSpaces); },
+     [](const Clue& c) -> std::string {
+       return std::string(c.first == 0xa0 ? "a no-break space"
+                                          : "a Unicode space") +
+              ": use an ordinary space";
+     }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) { return in(c.first, kQuotes); },
+     [](const Clue&) -> std::string {
+       return "a typographic quote: write the file without quotes";
+     }},
+};
+
+unsigned place_of(Problem problem) {
+  switch (problem) {
+    case Problem::kUnknownType:
+      return kTypePlace;
+    case Problem::kNoNumber:
+      return kNumberPlace;
+    default:
+      return kBehindNumber;
+  }
+}
+
+// Returns "; " and the hint of the first cause that fits what d found, or
+// nothing.
+std::string cause_of(const Diagnostic& d) {
+  if (d.found.empty()) return "";
+  Clue clue{d, d.found, 0, ""};
+  decode_utf8(d.found, &clue.first);
+  if (clue.first == 0) clue.first = static_cast<unsigned char>(d.found[0]);
+  // The number in front: the digits, point and sign that end right before
+  // the caret in the excerpt.
+  const std::string& line = d.excerpt.text;
+  size_t end =
+      std::min<size_t>(d.where.column - d.excerpt.first_column, line.size());
+  size_t start = end;
+  while (start > 0 &&
+         (std::isdigit(static_cast<unsigned char>(line[start - 1])) ||
+          line[start - 1] == '.' || line[start - 1] == '-')) {
+    --start;
+  }
+  clue.number = line.substr(start, end - start);
+  // A number that cannot be read straight behind another was warned of
+  // there, as text behind that number: the same causes, once more.
+  unsigned place = place_of(d.problem);
+  const bool knock_on = place == kNumberPlace && !clue.number.empty();
+  if (knock_on) place |= kBehindNumber;
+  for (const Cause& cause : kCauses) {
+    if ((cause.places & place) != 0 && cause.fits(clue)) {
+      return (knock_on ? "; as warned above, " : "; ") + cause.hint(clue);
+    }
+  }
+  return "";
 }
 
 std::string found_number(const std::string& found) {
@@ -171,6 +423,18 @@ std::string found_number(const std::string& found) {
     return quote(found) + ", a sign without digits";
   }
   return quote(found);
+}
+
+// How a message speaks of the byte of found that is taken for a line end.
+std::string first_taken(const std::string& found) {
+  const size_t first = utf8_length(found);
+  if (first == found.size() || found.size() == 1) return "; it is";
+  if (first > 1) return "; its first byte is";
+  return "; " + quote(found.substr(0, 1)) + " is";
+}
+
+std::string or_else(std::string text, std::string otherwise) {
+  return text.empty() ? otherwise : text;
 }
 
 std::string message(const Diagnostic& d) {
@@ -185,10 +449,10 @@ std::string message(const Diagnostic& d) {
     case Problem::kUnknownType:
       return "expected a transaction type ('R', 'S' or 'P') or a space that "
              "ends the transactions, found " +
-             found_type(d);
+             found_character(d.found) + cause_of(d);
     case Problem::kNoNumber:
       return std::string("expected ") + field.expected + ", found " +
-             found_number(d.found);
+             found_number(d.found) + cause_of(d);
     case Problem::kOutOfRange:
       return the_number + quote(d.found) +
              " is out of range: it must lie between -2147483648 and "
@@ -202,15 +466,13 @@ std::string message(const Diagnostic& d) {
                     "-3.40282e+38)"
                   : " is too large for a price (at most 3.40282e+38)");
     case Problem::kTextAfterNumber:
-      return the_number + "ends where " + quote(d.found) + " begins; a " +
-             field.noun + " is a whole number";
+      return the_number + "ends where " + quote(d.found) + " begins" +
+             or_else(cause_of(d),
+                     std::string("; a ") + field.noun + " is a whole number");
     case Problem::kTextAtLineEnd:
       return std::string("expected the end of the line after the ") +
              field.noun + ", found " + found_character(d.found) +
-             "; it is taken for the line end" +
-             (d.field == Field::kPriceOfR && d.found == ","
-                  ? " (the decimal separator is '.', as in 1.50)"
-                  : "");
+             first_taken(d.found) + " taken for the line end" + cause_of(d);
     case Problem::kEndMidLine:
       return "this space stands where a transaction type is read, so the "
              "transactions end here; the rest of the file is not read";
@@ -284,21 +546,24 @@ std::string format_located(const char* kind, Position where,
 std::string quote(std::string_view text) {
   std::string quoted = "'";
   size_t i = 0;
-  const Hidden* hidden = nullptr;
-  while (i < text.size() && i < kQuotedBytes) {
+  char32_t named = 0;  // the first character outside ASCII
+  while (i < text.size() && quoted.size() <= kQuotedBytes) {
     char32_t code_point = 0;
-    if (hidden == nullptr && decode_utf8(text.substr(i), &code_point)) {
-      hidden = find_hidden(code_point);
+    if (named == 0 && decode_utf8(text.substr(i), &code_point)) {
+      named = code_point;
     }
     i += append_shown(text.substr(i), true, &quoted);
   }
   if (i < text.size()) quoted += "...";
   quoted += "'";
-  if (hidden == nullptr) return quoted;
-  char named[32];
-  std::snprintf(named, sizeof named, " (U+%04X is ",
-                static_cast<unsigned>(hidden->code_point));
-  return quoted + named + hidden->name + ")";
+  if (named == 0) return quoted;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(named));
+  if (const Hidden* hidden = find_hidden(named)) {
+    return quoted + " (" + code + " is " + hidden->name + ")";
+  }
+  return quoted + (utf8_length(text) == text.size() ? " (" : " (with ") + code +
+         ")";
 }
 
 size_t utf8_length(std::string_view text) {

@@ -38,7 +38,8 @@ enum class Field { kNone, kQuantityOfR, kPriceOfR, kQuantityOfS, kDiscountOfP };
 // At most this many warnings of a run are shown; the rest are counted.
 constexpr long kShownWarnings = 20;
 
-// At most this many bytes of a text are quoted in a message.
+// At most about this many bytes of a text are quoted in a message, escapes
+// counted as shown.
 constexpr size_t kQuotedBytes = 40;
 
 // At most this many bytes of a line, around the caret, are shown.

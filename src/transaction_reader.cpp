@@ -100,7 +100,7 @@ bool TransactionReader::read_type(Record* r) {
     return true;
   }
   return keep_error(Problem::kUnknownType, Field::kNone, type_where_,
-                    character_at(type_where_));
+                    word_or_character_at(type_where_));
 }
 
 bool TransactionReader::read_numbers(Record* r) {
@@ -129,7 +129,7 @@ bool TransactionReader::read_line_end(const Record& r) {
   const int c = source_.get();
   if (c != '\n' && c != EOF) {
     warn(Problem::kTextAtLineEnd, last_field(r.type), where,
-         character_at(where));
+         word_or_character_at(where));
   }
   return !read_failed();
 }
@@ -282,6 +282,11 @@ std::string TransactionReader::character_at(Position where) const {
       source_.line().substr(static_cast<size_t>(where.column - 1));
   if (rest.empty()) return "\n";
   return std::string(rest.substr(0, std::max<size_t>(utf8_length(rest), 1)));
+}
+
+std::string TransactionReader::word_or_character_at(Position where) const {
+  std::string word = word_at(where);
+  return word.empty() ? character_at(where) : word;
 }
 
 std::string TransactionReader::word_at(Position where) const {

@@ -98,6 +98,8 @@ class TransactionReader {
   // Returns the text from where, on the current line, up to the next white
   // space or the line end: as much of it as a message quotes.
   std::string word_at(Position where) const;
+  // Returns word_at(where), or character_at(where) if that is empty.
+  std::string word_or_character_at(Position where) const;
 
   LineSource source_;
   WarningHandler on_warning_;

@@ -35,8 +35,9 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\x7f\x01", "'\\x7f\\x01'"},
       {"it's", "'it\\'s'"},
       {"a\\b", "'a\\\\b'"},
-      {"\xc3\xa9t\xc3\xa9", "'\xc3\xa9t\xc3\xa9'"},  // whole UTF-8 sequences
-      {"\xc3", "'\\xc3'"},                           // a lone lead byte
+      {"\xc3\xa9t\xc3\xa9",
+       "'\xc3\xa9t\xc3\xa9' (with U+00E9)"},  // whole UTF-8 sequences
+      {"\xc3", "'\\xc3'"},                    // a lone lead byte
       {"\xc3(", "'\\xc3('"},
       {"\xa9", "'\\xa9'"},                    // a lone continuation byte
       {"\xe0\x80\x80", "'\\xe0\\x80\\x80'"},  // an overlong form
@@ -44,8 +45,8 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\xc0\xaf", "'\\xc0\\xaf'"},           // an overlong '/'
       {"\xf0\x80\x80\x80", "'\\xf0\\x80\\x80\\x80'"},  // overlong, four bytes
       {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
-      {"\xf4\x8f\xbf\xbf", "'\xf4\x8f\xbf\xbf'"},      // U+10FFFF itself
-      {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80'"},
+      {"\xf4\x8f\xbf\xbf", "'\xf4\x8f\xbf\xbf' (U+10FFFF)"},  // the last
+      {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80' (U+1F600)"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
       // Characters that a terminal would not show, or that reorder text.
       {"\xe2\x80\x8b"
@@ -100,7 +101,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S \xc3\xa9 1x")),
        "transaction.txt:1:7: warning: expected the end of the line after the "
-       "quantity, found 'x'; it is taken for the line end\n"
+       "quantity, found 'x'; it is taken for the line end; a unit or text "
+       "behind the quantity: remove it\n"
        "    1 | S \xc3\xa9 1x\n"
        "      |      ^\n"},
       {"a caret inside a UTF-8 sequence shows its bytes",
@@ -115,7 +117,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
             Line("R 150 1.5\xe2\x80\xae"
                  "0x")),
        "transaction.txt:1:14: warning: expected the end of the line after the "
-       "unit price, found 'x'; it is taken for the line end\n"
+       "unit price, found 'x'; it is taken for the line end; a unit or text "
+       "behind the unit price: remove it\n"
        "    1 | R 150 1.5<U+202E>0x\n"
        "      |                   ^\n"},
       {"the caret under an escape",
@@ -141,14 +144,15 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S 1\xef\xbb\xbfx")),
        "transaction.txt:1:7: warning: expected the end of the line after the "
-       "quantity, found 'x'; it is taken for the line end\n"
+       "quantity, found 'x'; it is taken for the line end; a unit or text "
+       "behind the quantity: remove it\n"
        "    1 | S 1<U+FEFF>x\n"
        "      |            ^\n"},
       {"a window of a long line",
        Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 50, "x",
             Line(std::string(80, '7'), 10, true, true)),
        "transaction.txt:1:50: warning: the quantity ends where 'x' begins; a "
-       "quantity is a whole number\n"
+       "unit or text behind the quantity: remove it\n"
        "    1 | ..." +
            std::string(80, '7') +
            "...\n"
@@ -185,23 +189,25 @@ TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
        "zero for a price (at least -3.40282e+38)"},
       {Make(Problem::kNotANumber, Field::kPriceOfR, 1, 5, "-inf", Line("")),
        "transaction.txt:1:5: error: the unit price '-inf' is not a number"},
-      {Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 7, ",", Line("")),
-       "transaction.txt:1:7: warning: expected the end of the line after the "
-       "unit price, found ','; it is taken for the line end (the decimal "
-       "separator is '.', as in 1.50)"},
-      {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, ",", Line("")),
+      {Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 6, ",50",
+            Line("R 1 1,50")),
+       "transaction.txt:1:6: warning: expected the end of the line after the "
+       "unit price, found ',50'; ',' is taken for the line end; the decimal "
+       "separator is '.': write 1.50"},
+      {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, ",50",
+            Line("S 1,50")),
        "transaction.txt:1:4: warning: expected the end of the line after the "
-       "quantity, found ','; it is taken for the line end"},
+       "quantity, found ',50'; ',' is taken for the line end; the fields are "
+       "separated by spaces: write 1 50"},
       {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
             Line("")),
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found a UTF-8 byte-order "
-       "mark; save the file without it"},
+       "'P') or a space that ends the transactions, found '<U+FEFF>' (U+FEFF "
+       "is a byte-order mark); save the file without it"},
       {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\n", Line("")),
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found an empty line; "
-       "remove it, or end the transactions with a line that starts with a "
-       "space"},
+       "'P') or a space that ends the transactions, found the end of the "
+       "line; an empty line: remove it"},
       {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\r", Line("")),
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found a lone carriage "

@@ -244,15 +244,13 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
   } cases[] = {
       {"", kAt + "1:1: error: the file is empty; expected a transaction, or a "
                  "line that starts with a space to end them"},
-      {"S 1\nx\n", kAt +
-                       "2:1: error: expected a transaction type ('R', 'S' or "
-                       "'P') or a space that ends the transactions, found 'x' "
-                       "(types are upper case)"},
+      {"S 1\nx\n", kAt + "2:1: error: expected a transaction type ('R', 'S' or "
+                         "'P') or a space that ends the transactions, found "
+                         "'x'"},
       {"R 1 2\n\n", kAt +
                         "2:1: error: expected a transaction type ('R', 'S' or "
-                        "'P') or a space that ends the transactions, found an "
-                        "empty line; remove it, or end the transactions with "
-                        "a line that starts with a space"},
+                        "'P') or a space that ends the transactions, found the "
+                        "end of the line; an empty line: remove it"},
       {"S\tabc\n", kAt +
                        "1:3: error: expected a quantity (a whole number) after "
                        "'S', found 'abc'"},
@@ -274,20 +272,20 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
        "5\n",
        kAt + "1:5: error: expected a unit price (a number) after the quantity, "
              "found '\xe2\x82\xac"
-             "5'"},
+             "5' (with U+20AC); a currency sign before the number: write 5"},
       {"\xef\xbb\xbfS 1\n", kAt +
                                 "1:1: error: expected a transaction type ('R', "
                                 "'S' or 'P') or a space that ends the "
-                                "transactions, found a UTF-8 byte-order mark; "
-                                "save the file without it"},
+                                "transactions, found '<U+FEFF>S' (U+FEFF is a "
+                                "byte-order mark); save the file without it"},
       {"S 1\r\rS 2\n", kAt + "1:4: warning: expected the end of the line after "
                              "the quantity, found a lone carriage return (CR "
                              "without LF); it is taken for the line end"},
       {"R 1 1,50\n \n", kAt +
                             "1:6: warning: expected the end of the line after "
-                            "the unit price, found ','; it is taken for the "
-                            "line end (the decimal separator is '.', as in "
-                            "1.50)"},
+                            "the unit price, found ',50'; ',' is taken for the "
+                            "line end; the decimal separator is '.': write "
+                            "1.50"},
       {" R 10 1.50\n P 5\n", kAt +
                                  "1:1: warning: this line starts with a space, "
                                  "which ends the transactions; the text behind "
@@ -298,7 +296,8 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
                              "line end"},
       {"S 1\t%\n \n",
        kAt + "1:5: warning: expected the end of the line after the "
-             "quantity, found '%'; it is taken for the line end"},
+             "quantity, found '%'; it is taken for the line end; a unit or "
+             "text behind the quantity: remove it"},
       {"R 1 2\t \t", ""},  // blanks, then the end of the file
       {"S 1\t\n", ""},
   };

@@ -128,7 +128,8 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
       "    1 | R 12+3\\rP 10%\n"
       "      |       ^\n"
       "transaction.txt:1:12: warning: expected the end of the line after the "
-      "discount, found '%'; it is taken for the line end\n"
+      "discount, found '%'; it is taken for the line end; a unit or text "
+      "behind the discount: remove it\n"
       "    1 | R 12+3\\rP 10%\n"
       "      |             ^\n",
       reading.warnings);
@@ -144,7 +145,7 @@ TEST(ReadinrecordTest, ShowsTheFirstWarningsAndCountsTheRest) {
   Reading reading = ReadAll(flood);
   EXPECT_EQ(1, reading.result);
   const std::string warning =
-      "warning: expected the end of the line after the quantity, found 'x'";
+      "warning: expected the end of the line after the quantity, found 'xS'";
   size_t shown = 0;
   for (size_t at = 0;
        (at = reading.warnings.find(warning, at)) != std::string::npos; ++at) {
@@ -221,9 +222,10 @@ const ErrorCase kErrorCases[] = {
     {"lower-case type", "S 1\nr 1 2\n ", "2:1 type 'r'"},
     {"type X", "X\n ", "1:1 type 'X'"},
     {"byte-order mark", "\xef\xbb\xbfR 1 2\n ",
-     "1:1 type '<U+FEFF>' (U+FEFF is a byte-order mark)"},
-    {"a whole character for a type", "S 1\n\xc3\xa9\n ", "2:1 type '\xc3\xa9'"},
-    {"line end behind a hexadecimal quantity", "S 0x10\n ", "1:5 type '1'"},
+     "1:1 type '<U+FEFF>R' (U+FEFF is a byte-order mark)"},
+    {"a whole character for a type", "S 1\n\xc3\xa9\n ",
+     "2:1 type '\xc3\xa9' (U+00E9)"},
+    {"line end behind a hexadecimal quantity", "S 0x10\n ", "1:5 type '10'"},
     {"letters for a quantity", "S abc\n ", "1:3 number 'abc'"},
     {"letters for a price on a later line", "S 1\r\nR\t1\n\t abc def\n ",
      "3:3 number 'abc'"},
@@ -299,7 +301,7 @@ TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
       {"blanks behind a leading space", " \t\r\n", ""},
       {"a unit taken for the line end, and the error it leads to",
        "R 150 1.50USD\n",
-       "1:11 [R 150 1.50USD] warning 'U'\n"
+       "1:11 [R 150 1.50USD] warning 'USD'\n"
        "1:13 [R 150 1.50USD] error 'D' note 1:11 [R 150 1.50USD]\n"},
       {"a space in a type's place", "S 1x S 2\n",
        "1:4 [S 1x S 2] warning 'x'\n"
@@ -307,22 +309,171 @@ TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
       {"a note keeps the line of its type", "R\n\n 5\n\n x\n",
        "5:2 [ x] error 'x' note 1:1 [R]\n"},
       {"exactly 40 bytes behind the caret are not cut", "S 1x" + y39 + "\n",
-       "1:4 [S 1x" + y39 + "] warning 'x'\n1:5 [S 1x" + y39 +
-           "] error 'y' note 1:4 [S 1x" + y39 + "]\n"},
+       "1:4 [S 1x" + y39 + "] warning 'x" + y39 + "'\n1:5 [S 1x" + y39 +
+           "] error '" + y39 + "' note 1:4 [S 1x" + y39 + "]\n"},
       {"41 bytes are", "S 1x" + y39 + "z\n",
-       "1:4 [S 1x" + y39 + "...] warning 'x'\n1:5 [S 1x" + y39 +
-           "z] error 'y' note 1:4 [S 1x" + y39 + "...]\n"},
+       "1:4 [S 1x" + y39 + "...] warning 'x" + y39 + "...'\n1:5 [S 1x" + y39 +
+           "z] error '" + y39 + "z' note 1:4 [S 1x" + y39 + "...]\n"},
       {"a window of a long line", std::string(45, ' ') + "x\n",
        "1:1 [" + std::string(40, ' ') + "...] warning ' '\n"},
       {"a window cut on both sides", "S 1" + std::string(60, ' ') + "xy\n",
        "1:64 [..." + std::string(40, ' ') +
-           "xy] warning 'x'\n"
+           "xy] warning 'xy'\n"
            "1:65 [..." +
            std::string(39, ' ') + "xy] error 'y' note 1:64 [..." +
            std::string(40, ' ') + "xy]\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.problems, Problems(c.input)) << c.name;
+  }
+}
+
+// The text of every diagnostic that the reading steps give for text, in
+// the order found, each its first line only.
+std::vector<std::string> FirstLines(const std::string& text) {
+  MemoryFile file(text);
+  std::vector<std::string> lines;
+  const auto keep = [&lines](const Diagnostic& d) {
+    const std::string all = format_diagnostic(d);
+    lines.push_back(all.substr(0, all.find('\n')));
+  };
+  TransactionReader reader(file.get(), keep);
+  Record r;
+  for (size_t steps = 0; steps <= text.size() && r.type != ' '; ++steps) {
+    if (!reader.read_type(&r) ||
+        (r.type != ' ' &&
+         (!reader.read_numbers(&r) || !reader.read_line_end(r)))) {
+      keep(reader.error());
+      break;
+    }
+  }
+  return lines;
+}
+
+// Mistakes that people make in these files, each named by its likely
+// cause with what to write instead: the diagnostic (the first, or the one
+// given), where it points, words that it must hold and words it must not.
+TEST(TransactionReaderTest, NamesTheCauseOfCommonMistakes) {
+  const struct {
+    std::string input;
+    size_t which;
+    const char* where;
+    std::vector<const char*> words;
+    const char* absent;
+  } cases[] = {
+      {"R 1,500 1.50\n",
+       0,
+       "1:4",
+       {"',500'", "thousands separator", "write 1500"},
+       "decimal"},
+      {"R 1,500 1.50\n", 1, "1:4", {"as warned above", "write 1500"}, nullptr},
+      {"R 10 1,250.00\n",
+       0,
+       "1:7",
+       {"not a decimal comma", "write 1250.00"},
+       nullptr},
+      {"R 1 1,50\n",
+       0,
+       "1:6",
+       {"decimal separator is '.'", "write 1.50"},
+       nullptr},
+      {"R 150,1.50\n",
+       0,
+       "1:6",
+       {"separated by spaces", "write 150 1.50"},
+       nullptr},
+      {"R;150;1.50\n",
+       0,
+       "1:2",
+       {"separated by spaces", "write 150 1.50"},
+       nullptr},
+      {"R 150 1.50,\n", 0, "1:11", {"trailing ','", "remove it"}, nullptr},
+      {"type quantity price\nR 1 2\n",
+       0,
+       "1:1",
+       {"'type'", "header row", "remove this line"},
+       nullptr},
+      {"R 150 1.50 each\n", 0, "1:12", {"'each'", "remove it"}, nullptr},
+      {"R 150 1.50USD\n", 0, "1:11", {"'USD'", "unit", "remove it"}, nullptr},
+      {"R 150 1.50USD\n", 1, "1:13", {"'D'"}, nullptr},
+      {"S 150pcs\n", 0, "1:6", {"'pcs'", "remove it"}, nullptr},
+      {"P 10%\n", 0, "1:5", {"'%'", "remove it"}, nullptr},
+      {"R 150 1.50 \xe2\x82\xac\n",
+       0,
+       "1:12",
+       {"'\xe2\x82\xac' (U+20AC)", "remove it"},
+       nullptr},
+      {"R 150 $1.50\n", 0, "1:7", {"currency sign", "write 1.50"}, nullptr},
+      {"R 150 \xe2\x82\xac"
+       "1.50\n",
+       0,
+       "1:7",
+       {"U+20AC", "currency sign", "write 1.50"},
+       nullptr},
+      {"S 2.5\n", 0, "1:4", {"quantity is a whole number", "'2.5'"}, nullptr},
+      {"P 12.5\n", 0, "1:5", {"discount is a whole number", "'12.5'"}, nullptr},
+      {"R 2.5 1.50\n",
+       0,
+       "1:4",
+       {"quantity is a whole number", "'2.5'"},
+       nullptr},
+      {"r 150 1.50\n", 0, "1:1", {"upper case", "write 'R'"}, nullptr},
+      {"x 150\n", 0, "1:1", {"found 'x'"}, "upper case"},
+      {"R\xc2\xa0"
+       "150 1.50\n",
+       0,
+       "1:2",
+       {"U+00A0", "no-break space", "ordinary space"},
+       nullptr},
+      {"R 150\xe2\x80\x89"
+       "1.50\n",
+       0,
+       "1:6",
+       {"U+2009", "ordinary space"},
+       nullptr},
+      {"\xe2\x80\x9cR\xe2\x80\x9d 150 1.50\n",
+       0,
+       "1:1",
+       {"U+201C", "without quotes"},
+       nullptr},
+      {std::string("\xff\xfeR\0 \0"
+                   "1\0 \0"
+                   "2\0\n\0",
+                   16),
+       0,
+       "1:1",
+       {"UTF-16", "save it as UTF-8"},
+       nullptr},
+      {std::string("R\0 \0"
+                   "1\0 \0"
+                   "2\0\n\0",
+                   14),
+       0,
+       "1:2",
+       {"UTF-16", "save it as UTF-8"},
+       nullptr},
+      {"\xef\xbb\xbfR 1 2\n",
+       0,
+       "1:1",
+       {"byte-order mark", "save the file without it"},
+       nullptr},
+      {"S 1\n\nS 2\n", 0, "2:1", {"empty line", "remove it"}, nullptr},
+      {"S 1\nx\n", 0, "2:1", {"found 'x'"}, "upper case"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines = FirstLines(c.input + " \n");
+    ASSERT_LT(c.which, lines.size()) << c.input;
+    const std::string& line = lines[c.which];
+    EXPECT_EQ("transaction.txt:" + std::string(c.where) + ":",
+              line.substr(0, line.find(": ") + 1))
+        << line;
+    for (const char* word : c.words) {
+      EXPECT_NE(std::string::npos, line.find(word)) << word << " in " << line;
+    }
+    if (c.absent != nullptr) {
+      EXPECT_EQ(std::string::npos, line.find(c.absent)) << line;
+    }
+    EXPECT_GT(200u, line.size()) << line;
   }
 }
 
