@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -271,22 +272,29 @@ std::string Describe(const Diagnostic& d) {
 }
 
 // Runs the reading steps as readinrecord does, to the end or the first
-// error, and describes every problem in the order found: its place, the
-// piece of its line shown, what was found and its note.
-std::string Problems(const std::string& text) {
+// error, and hands each problem to seen in the order found: the warnings,
+// then the error if there is one.
+void ForEachProblem(const std::string& text,
+                    const std::function<void(const Diagnostic&)>& seen) {
   MemoryFile file(text);
-  std::string problems;
-  TransactionReader reader(file.get(), [&problems](const Diagnostic& d) {
-    problems += Describe(d);
-  });
+  TransactionReader reader(file.get(), seen);
   Record r;
   for (size_t steps = 0; steps <= text.size() && r.type != ' '; ++steps) {
     if (!reader.read_type(&r) ||
         (r.type != ' ' &&
          (!reader.read_numbers(&r) || !reader.read_line_end(r)))) {
-      return problems + Describe(reader.error());
+      seen(reader.error());
+      return;
     }
   }
+}
+
+// Describes every problem: its place, the piece of its line shown, what
+// was found and its note.
+std::string Problems(const std::string& text) {
+  std::string problems;
+  ForEachProblem(text,
+                 [&problems](const Diagnostic& d) { problems += Describe(d); });
   return problems;
 }
 
@@ -328,25 +336,13 @@ TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
   }
 }
 
-// The text of every diagnostic that the reading steps give for text, in
-// the order found, each its first line only.
+// The first line of every diagnostic for text, in the order found.
 std::vector<std::string> FirstLines(const std::string& text) {
-  MemoryFile file(text);
   std::vector<std::string> lines;
-  const auto keep = [&lines](const Diagnostic& d) {
+  ForEachProblem(text, [&lines](const Diagnostic& d) {
     const std::string all = format_diagnostic(d);
     lines.push_back(all.substr(0, all.find('\n')));
-  };
-  TransactionReader reader(file.get(), keep);
-  Record r;
-  for (size_t steps = 0; steps <= text.size() && r.type != ' '; ++steps) {
-    if (!reader.read_type(&r) ||
-        (r.type != ' ' &&
-         (!reader.read_numbers(&r) || !reader.read_line_end(r)))) {
-      keep(reader.error());
-      break;
-    }
-  }
+  });
   return lines;
 }
 
