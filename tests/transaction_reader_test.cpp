@@ -435,7 +435,7 @@ TEST(TransactionReaderTest, NamesTheCauseOfCommonMistakes) {
       {std::string("\xff\xfeR\0 \0"
                    "1\0 \0"
                    "2\0\n\0",
-                   16),
+                   14),
        0,
        "1:1",
        {"UTF-16", "save it as UTF-8"},
@@ -443,7 +443,7 @@ TEST(TransactionReaderTest, NamesTheCauseOfCommonMistakes) {
       {std::string("R\0 \0"
                    "1\0 \0"
                    "2\0\n\0",
-                   14),
+                   12),
        0,
        "1:2",
        {"UTF-16", "save it as UTF-8"},
