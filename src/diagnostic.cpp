@@ -303,9 +303,13 @@ const Cause kCauses[] = {
               is_digits(c.found.substr(1)) && !c.number.empty();
      },
      [](const Clue& c) {
-       return "the decimal separator is '.': " +
-              write_or(c.number + "." + std::string(c.found.substr(1)),
-                       "write '.' for ','");
+       // In "1.500,00" the point separates thousands, and goes too.
+       const bool grouped = c.number.find('.') != std::string::npos;
+       return std::string("the decimal separator is '.'") +
+              (grouped ? ", with no thousands separator: " : ": ") +
+              write_or(
+                  without(c.number, '.') + "." + std::string(c.found.substr(1)),
+                  "write '.' for ','");
      }},
     {kBehindNumber | kNumberPlace,
      [](const Clue& c) { return c.found == "," || c.found == ";"; },
