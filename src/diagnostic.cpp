@@ -262,15 +262,15 @@ const Cause kCauses[] = {
     {kTypePlace,
      [](const Clue& c) { return c.found == "\n" && c.d.where.column == 1; },
      [](const Clue&) -> std::string { return "an empty line: remove it"; }},
-    {kTypePlace,
+    {kTypePlace | kNumberPlace,
      [](const Clue& c) {
-       // A first line of words: its second word starts with a letter too.
-       const std::string& line = c.d.excerpt.text;
-       const size_t second = line.find_first_not_of(' ', line.find(' '));
-       return c.d.where.line == 1 && c.d.where.column == 1 &&
+       // A first line that starts with a word: "type quantity price",
+       // "Type,Qty,Price", or "Price,Qty" read as 'P' and a discount.
+       const long start = c.d.problem == Problem::kNoNumber ? 2 : 1;
+       return c.d.where.line == 1 && c.d.where.column == start &&
+              c.found.size() > 1 &&
               std::isalpha(static_cast<unsigned char>(c.found[0])) &&
-              second != std::string::npos &&
-              std::isalpha(static_cast<unsigned char>(line[second]));
+              std::isalpha(static_cast<unsigned char>(c.found[1]));
      },
      [](const Clue&) -> std::string {
        return "a header row: remove this line, the file has none";
