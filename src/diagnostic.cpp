@@ -150,7 +150,6 @@ FieldWords words(Field field) {
 std::string found_character(const std::string& found) {
   if (found == "\r") return "a lone carriage return (CR without LF)";
   if (found == "\n") return "the end of the line";
-  if (found.empty()) return "the end of the file";
   return quote(found);
 }
 
@@ -164,9 +163,8 @@ struct Clue {
 };
 
 bool is_digits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](char c) { return is_digit(c); });
 }
 
 // Whether text is one or more groups of a ',' and three digits, and then
@@ -336,12 +334,12 @@ const Cause kCauses[] = {
      }},
     {kNumberPlace,
      [](const Clue& c) {
-       const size_t sign = utf8_length(c.found) ? utf8_length(c.found) : 1;
+       const size_t sign = character_length(c.found);
        return in(c.first, kCurrencies) && c.found.size() > sign &&
               is_digit(c.found[sign]);
      },
      [](const Clue& c) {
-       const size_t sign = utf8_length(c.found) ? utf8_length(c.found) : 1;
+       const size_t sign = character_length(c.found);
        return "a currency sign before the number: " +
               write_or(std::string(c.found.substr(sign)), "remove it");
      }},
@@ -401,9 +399,8 @@ std::string cause_of(const Diagnostic& d) {
   size_t end =
       std::min<size_t>(d.where.column - d.excerpt.first_column, line.size());
   size_t start = end;
-  while (start > 0 &&
-         (std::isdigit(static_cast<unsigned char>(line[start - 1])) ||
-          line[start - 1] == '.' || line[start - 1] == '-')) {
+  while (start > 0 && (is_digit(line[start - 1]) || line[start - 1] == '.' ||
+                       line[start - 1] == '-')) {
     --start;
   }
   clue.number = line.substr(start, end - start);
@@ -431,8 +428,8 @@ std::string found_number(const std::string& found) {
 
 // How a message speaks of the byte of found that is taken for a line end.
 std::string first_taken(const std::string& found) {
-  const size_t first = utf8_length(found);
-  if (first == found.size() || found.size() == 1) return "; it is";
+  const size_t first = character_length(found);
+  if (first == found.size()) return "; it is";
   if (first > 1) return "; its first byte is";
   return "; " + quote(found.substr(0, 1)) + " is";
 }
@@ -566,13 +563,14 @@ std::string quote(std::string_view text) {
   if (const Hidden* hidden = find_hidden(named)) {
     return quoted + " (" + code + " is " + hidden->name + ")";
   }
-  return quoted + (utf8_length(text) == text.size() ? " (" : " (with ") + code +
-         ")";
+  return quoted + (character_length(text) == text.size() ? " (" : " (with ") +
+         code + ")";
 }
 
-size_t utf8_length(std::string_view text) {
+size_t character_length(std::string_view text) {
   char32_t code_point = 0;
-  return decode_utf8(text, &code_point);
+  const size_t length = decode_utf8(text, &code_point);
+  return length > 0 ? length : std::min<size_t>(text.size(), 1);
 }
 
 std::string format_file_error(const char* what, int errnum) {

@@ -105,8 +105,8 @@ std::string format_file_error(const char* what, int errnum);
 // zero-width space).
 std::string quote(std::string_view text);
 
-// Returns the length of the whole UTF-8 sequence that text starts with, or
-// 0 if none does.
-size_t utf8_length(std::string_view text);
+// Returns the length of the character that text starts with: a whole UTF-8
+// sequence where one starts, else one byte; 0 for empty text.
+size_t character_length(std::string_view text);
 
 #endif  // WIDGET_STOCK_DIAGNOSTIC_H_

@@ -281,7 +281,7 @@ std::string TransactionReader::character_at(Position where) const {
   const std::string_view rest =
       source_.line().substr(static_cast<size_t>(where.column - 1));
   if (rest.empty()) return "\n";
-  return std::string(rest.substr(0, std::max<size_t>(utf8_length(rest), 1)));
+  return std::string(rest.substr(0, character_length(rest)));
 }
 
 std::string TransactionReader::word_or_character_at(Position where) const {
