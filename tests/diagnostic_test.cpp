@@ -75,7 +75,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        Make(Problem::kNoNumber, Field::kQuantityOfS, 3, 3, "abc",
             Line("S abc")),
        "transaction.txt:3:3: error: expected a quantity (a whole number) "
-       "after 'S', found 'abc'\n"
+       "after 'S', found 'abc'; a word where the quantity belongs: write the "
+       "quantity in digits\n"
        "    3 | S abc\n"
        "      |   ^\n"},
       {"tabs are kept in the caret's line",
@@ -87,7 +88,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
       {"the end of the file, just behind the line",
        Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 2, "", Line("P")),
        "transaction.txt:1:2: error: expected a discount in percent (a whole "
-       "number) after 'P', found the end of the file\n"
+       "number) after 'P', found the end of the file; the discount is "
+       "missing: 'P' takes a discount\n"
        "    1 | P\n"
        "      |  ^\n"},
       {"bytes that cannot be shown are escaped, and the caret follows",
@@ -107,11 +109,18 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "      |      ^\n"},
       {"a caret inside a UTF-8 sequence shows its bytes",
        Make(Problem::kUnknownType, Field::kNone, 1, 5, "\xa9",
-            Line("S 1\xc3\xa9")),
+            Line("S 1\xc3\xa9"),
+            Note{NoteKind::kLineEndTaken, Position{1, 4}, "\xc3\xa9",
+                 Line("S 1\xc3\xa9")}),
        "transaction.txt:1:5: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found '\\xa9'\n"
+       "'P') or a space that ends the transactions, found '\\xa9'; the note "
+       "below says why\n"
        "    1 | S 1\\xc3\\xa9\n"
-       "      |        ^\n"},
+       "      |        ^\n"
+       "transaction.txt:1:4: note: '\xc3\xa9' (U+00E9) was taken for the end "
+       "of this line, so the next transaction was read from behind it\n"
+       "    1 | S 1\xc3\xa9\n"
+       "      |    ^\n"},
       {"a character that reorders text is escaped; the caret follows",
        Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 14, "x",
             Line("R 150 1.5\xe2\x80\xae"
@@ -163,7 +172,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
             Note{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
        "transaction.txt:1:6: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the end of the "
-       "line\n"
+       "line; the note below says why\n"
        "transaction.txt:1:5: note: '%' was taken for the end of this line, so "
        "the next transaction was read from behind it\n"
        "    1 | P 10%\n"

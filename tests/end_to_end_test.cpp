@@ -253,9 +253,11 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
                         "end of the line; an empty line: remove it"},
       {"S\tabc\n", kAt +
                        "1:3: error: expected a quantity (a whole number) after "
-                       "'S', found 'abc'"},
+                       "'S', found 'abc'; a word where the quantity belongs: "
+                       "write the quantity in digits"},
       {"R 1\n", kAt + "2:1: error: expected a unit price (a number) after the "
-                      "quantity, found the end of the file"},
+                      "quantity, found the end of the file; the unit price is "
+                      "missing: 'R' takes a quantity and a unit price"},
       {"P 99999999999\n",
        kAt + "1:3: error: the discount '99999999999' is out of "
              "range: it must lie between -2147483648 and "
@@ -523,7 +525,8 @@ TEST(EndToEndTest, ThroughAFifoADiagnosticPointsAtItsPlace) {
   EXPECT_EQ(1, run.Status());
   EXPECT_EQ(
       "transaction.txt:3:3: error: expected a unit price (a number) after the "
-      "quantity, found 'x'\n"
+      "quantity, found 'x'; the unit price is missing: 'R' takes a quantity "
+      "and a unit price\n"
       "    3 |   x 3\n"
       "      |   ^\n"
       "transaction.txt:2:1: note: the 'R' transaction began here; its unit "
