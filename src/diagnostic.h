@@ -105,6 +105,21 @@ std::string format_file_error(const char* what, int errnum);
 // zero-width space).
 std::string quote(std::string_view text);
 
+// How messages speak of the number read into a field: the type of its
+// transaction, what the number is called, what is expected there, and all
+// the numbers that the type takes.
+struct FieldWords {
+  char type;
+  const char* noun;
+  const char* expected;
+  const char* line_holds;
+};
+FieldWords words(Field field);
+
+// Returns the code point of the whole UTF-8 sequence that text starts with,
+// else the value of its first byte; 0 for empty text.
+char32_t first_character(std::string_view text);
+
 // Returns the length of the character that text starts with: a whole UTF-8
 // sequence where one starts, else one byte; 0 for empty text.
 size_t character_length(std::string_view text);

@@ -1,5 +1,6 @@
 // Helpers shared by the unit tests: capturing what the code under test
-// prints, reading from in-memory files, and comparing records.
+// prints, reading from in-memory files, comparing records, and running the
+// reading steps over a text.
 
 #ifndef WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
 #define WIDGET_STOCK_TESTS_TEST_SUPPORT_H_
@@ -7,12 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "transaction_list.h"
+#include "transaction_reader.h"
 
 // Sends a stream into a string for the lifetime of the object.
 class StreamCapture {
@@ -150,6 +153,24 @@ inline std::string LinkText(const Node* node) {
   std::ostringstream out;
   out << static_cast<const void*>(node->getnext());
   return out.str();
+}
+
+// Runs the reading steps as readinrecord does, to the end or the first
+// error, and hands each problem to seen in the order found: the warnings,
+// then the error if there is one.
+inline void ForEachProblem(const std::string& text,
+                           const std::function<void(const Diagnostic&)>& seen) {
+  MemoryFile file(text);
+  TransactionReader reader(file.get(), seen);
+  Record r;
+  for (size_t steps = 0; steps <= text.size() && r.type != ' '; ++steps) {
+    if (!reader.read_type(&r) ||
+        (r.type != ' ' &&
+         (!reader.read_numbers(&r) || !reader.read_line_end(r)))) {
+      seen(reader.error());
+      return;
+    }
+  }
 }
 
 #endif  // WIDGET_STOCK_TESTS_TEST_SUPPORT_H_

@@ -1,0 +1,450 @@
+#include "cause.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+// What the causes below look at: the text found, its first character, the
+// number and the word standing straight in front of it on the line (either
+// may be empty), and the rest of the line behind it, without white space
+// at its ends (empty only if nothing but white space is shown there).
+struct Clue {
+  const Diagnostic& d;
+  std::string_view found;
+  char32_t first = 0;
+  std::string number;
+  std::string before;
+  std::string after;
+  size_t caret = 0;  // the index in d.excerpt.text where found begins
+};
+
+bool is_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](char c) { return is_digit(c); });
+}
+
+// Whether text is one or more groups of a ',' and three digits, and then
+// perhaps a fraction: ",500", ",250.00".
+bool is_thousands(std::string_view text) {
+  while (text.size() >= 4 && text[0] == ',' && is_digits(text.substr(1, 3))) {
+    text.remove_prefix(4);
+  }
+  return text.empty() ||
+         (text[0] == '.' && (text.size() == 1 || is_digits(text.substr(1))));
+}
+
+// Whether text holds ASCII characters with NULs between them, as a text
+// saved in UTF-16 or UTF-32 does: "R\0 \0".
+bool has_wide_text(std::string_view text) {
+  for (size_t i = 0; i + 3 < text.size(); ++i) {
+    if (std::isprint(static_cast<unsigned char>(text[i])) &&
+        text[i + 1] == '\0' &&
+        std::isprint(static_cast<unsigned char>(text[i + 2])) &&
+        text[i + 3] == '\0') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// At most this many bytes of corrected text are shown in a hint.
+constexpr size_t kFixBytes = 16;
+
+// Whether text is short, printable ASCII, and so can stand in a hint as it
+// is.
+bool is_plain(const std::string& text) {
+  return text.size() <= kFixBytes &&
+         std::all_of(text.begin(), text.end(),
+                     [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+// Returns "write " and text if text can stand in a hint, else otherwise.
+std::string write_or(const std::string& text, const char* otherwise) {
+  return is_plain(text) ? "write " + text : otherwise;
+}
+
+std::string without(std::string text, char c) {
+  text.erase(std::remove(text.begin(), text.end(), c), text.end());
+  return text;
+}
+
+std::string replaced(std::string text, std::string_view from, char to) {
+  for (char& c : text) {
+    if (from.find(c) != std::string_view::npos) c = to;
+  }
+  return text;
+}
+
+bool in(char32_t c, std::u32string_view set) {
+  return set.find(c) != std::u32string_view::npos;
+}
+
+std::string lower(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(c));
+  return lowered;
+}
+
+// Whether text, in lower case, is one of the words of list, each of which
+// stands between two '|'.
+bool one_of(std::string_view text, std::string_view list) {
+  return text.find('|') == std::string_view::npos &&
+         list.find("|" + lower(text) + "|") != std::string_view::npos;
+}
+
+// The value of a number written as a word, "zero" to "ten"; -1 for any
+// other text.
+int number_word(std::string_view text) {
+  static const char* const kNames[] = {"zero",  "one",  "two", "three",
+                                       "four",  "five", "six", "seven",
+                                       "eight", "nine", "ten"};
+  const std::string lowered = lower(text);
+  for (int value = 0; value <= 10; ++value) {
+    if (lowered == kNames[value]) return value;
+  }
+  return -1;
+}
+
+// The number of words in text, separated by white space.
+size_t count_words(std::string_view text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    count += !is_space(text[i]) && (i == 0 || is_space(text[i - 1]));
+  }
+  return count;
+}
+
+// Whether text starts as a number does: a digit, or a sign or a point and
+// then a digit.
+bool starts_number(std::string_view text) {
+  const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
+  const size_t point = text.size() > sign && text[sign] == '.';
+  return text.size() > sign + point && is_digit(text[sign + point]);
+}
+
+// text with the letters that look like digits, l I O o, as those digits,
+// if that leaves digits and points with a digit first; else empty.
+std::string as_digits(std::string_view text) {
+  std::string digits =
+      replaced(replaced(std::string(text), "lI", '1'), "Oo", '0');
+  const bool number = !digits.empty() && is_digit(digits[0]) &&
+                      std::all_of(digits.begin(), digits.end(), [](char c) {
+                        return is_digit(c) || c == '.';
+                      });
+  return number ? digits : "";
+}
+
+// Where a text was found.
+enum Place : unsigned {
+  kTypePlace = 1,    // read as a transaction's type
+  kNumberPlace = 2,  // where a number should begin
+  kBehindNumber = 4  // straight behind a number, or taken for its line end
+};
+
+// A likely cause of what was found, and what to write instead. The causes
+// do not look at what is read behind a character taken for a line end.
+struct Cause {
+  unsigned places;
+  bool (*fits)(const Clue& c);
+  std::string (*hint)(const Clue& c);
+};
+
+// What to say of a number that is not on its transaction's line.
+std::string missing(Field field) {
+  const FieldWords words_of_field = words(field);
+  return std::string("the ") + words_of_field.noun + " is missing: '" +
+         words_of_field.type + "' takes " + words_of_field.line_holds;
+}
+
+const char32_t kSpaces[] =
+    U"\u00a0\u2000\u2001\u2002\u2003\u2004\u2005"
+    U"\u2006\u2007\u2008\u2009\u200a\u202f\u205f\u3000";
+const char32_t kQuotes[] = U"\u2018\u2019\u201a\u201c\u201d\u201e\u00ab\u00bb";
+const char32_t kCurrencies[] = U"$\u20ac\u00a3\u00a5";
+
+// The first cause that fits is named; the order puts the certain first.
+const Cause kCauses[] = {
+    {kTypePlace,
+     [](const Clue& c) { return c.d.where.column == 1 && c.first == 0xfeff; },
+     [](const Clue&) -> std::string { return "save the file without it"; }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) {
+       return c.found.substr(0, 2) == "\xff\xfe" ||
+              c.found.substr(0, 2) == "\xfe\xff" ||
+              has_wide_text(c.d.excerpt.text);
+     },
+     [](const Clue&) -> std::string {
+       return "a UTF-16 or UTF-32 file: save it as UTF-8";
+     }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) {
+       return c.first >= 0x80 && character_length(c.found) == 1;
+     },
+     [](const Clue&) -> std::string {
+       return "not UTF-8 text: save the file as UTF-8";
+     }},
+    {kTypePlace,
+     [](const Clue& c) { return c.found == "\n" && c.d.where.column == 1; },
+     [](const Clue&) -> std::string { return "an empty line: remove it"; }},
+    {kTypePlace,
+     [](const Clue& c) {
+       return one_of(c.found, "|end|eof|stop|done|quit|exit|.|");
+     },
+     [](const Clue&) -> std::string {
+       return "to end them, write a line that starts with a space";
+     }},
+    {kNumberPlace,
+     [](const Clue& c) { return c.d.note.kind == NoteKind::kTransactionBegan; },
+     [](const Clue& c) { return missing(c.d.field); }},
+    {kTypePlace | kNumberPlace,
+     [](const Clue& c) {
+       // A first line that starts with a word: "type quantity price",
+       // "Type,Qty,Price", or "Price,Qty" read as 'P' and a discount.
+       const long start = c.d.problem == Problem::kNoNumber ? 2 : 1;
+       const std::string& line = c.d.excerpt.text;
+       return c.d.where.line == 1 && c.d.where.column == start &&
+              c.found.size() > 1 &&
+              std::isalpha(static_cast<unsigned char>(c.found[0])) &&
+              std::isalpha(static_cast<unsigned char>(c.found[1])) &&
+              std::none_of(line.begin(), line.end(), is_digit);
+     },
+     [](const Clue&) -> std::string {
+       return "a header row: remove this line, the file has none";
+     }},
+    {kNumberPlace,
+     [](const Clue& c) {
+       // "Receive 150 1.50", "Sale 5": a word read as its first letter.
+       return c.d.where.column == 2 && c.before.size() == 1 &&
+              std::islower(static_cast<unsigned char>(c.found[0]));
+     },
+     [](const Clue& c) {
+       return "a type is one letter: " +
+              write_or(c.before + " " + c.after, "remove the rest of the word");
+     }},
+    {kNumberPlace, [](const Clue& c) { return number_word(c.found) >= 0; },
+     [](const Clue& c) {
+       return "a number in words: write " +
+              std::to_string(number_word(c.found));
+     }},
+    {kNumberPlace, [](const Clue& c) { return !as_digits(c.found).empty(); },
+     [](const Clue& c) {
+       return "a letter where a digit belongs: write " + as_digits(c.found);
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return !c.number.empty() && (c.found[0] == 'O' || c.found[0] == 'o') &&
+              !as_digits(c.found).empty();
+     },
+     [](const Clue& c) {
+       return "the letter '" + std::string(1, c.found[0]) +
+              "' where the digit 0 belongs: " +
+              write_or(c.number + as_digits(c.found), "write 0");
+     }},
+    {kTypePlace,
+     [](const Clue& c) {
+       return (c.first == 'r' || c.first == 's' || c.first == 'p') &&
+              (c.found.size() == 1 ||
+               !std::isalpha(static_cast<unsigned char>(c.found[1])));
+     },
+     [](const Clue& c) {
+       return "types are upper case: write '" +
+              std::string(1, static_cast<char>(c.first - 'a' + 'A')) + "'";
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.found[0] == ',' && c.found.size() > 1 && is_digits(c.number) &&
+              is_thousands(c.found);
+     },
+     [](const Clue& c) {
+       return std::string("a thousands separator") +
+              (c.d.field == Field::kPriceOfR ? ", not a decimal comma" : "") +
+              ": " +
+              write_or(c.number + without(std::string(c.found), ','),
+                       "remove the ','");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.d.field == Field::kPriceOfR && c.found[0] == ',' &&
+              is_digits(c.found.substr(1)) && !c.number.empty();
+     },
+     [](const Clue& c) {
+       // In "1.500,00" the point separates thousands, and goes too.
+       const bool grouped = c.number.find('.') != std::string::npos;
+       return std::string("the decimal separator is '.'") +
+              (grouped ? ", with no thousands separator: " : ": ") +
+              write_or(
+                  without(c.number, '.') + "." + std::string(c.found.substr(1)),
+                  "write '.' for ','");
+     }},
+    {kBehindNumber | kNumberPlace,
+     [](const Clue& c) {
+       return (c.found == "," || c.found == ";") && c.after.empty();
+     },
+     [](const Clue& c) {
+       return "a trailing '" + std::string(c.found) + "': remove it";
+     }},
+    {kBehindNumber | kNumberPlace,
+     [](const Clue& c) { return c.found[0] == ',' || c.found[0] == ';'; },
+     [](const Clue& c) {
+       if (c.found.size() == 1) {
+         return "the fields are separated by spaces alone: remove the '" +
+                std::string(c.found) + "'";
+       }
+       const std::string fixed =
+           c.before + replaced(std::string(c.found), ",;", ' ');
+       return "the fields are separated by spaces: " +
+              write_or(fixed, "write a space for each ',' or ';'");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.d.field == Field::kPriceOfR && c.found[0] == '.' &&
+              c.number.find('.') != std::string::npos;
+     },
+     [](const Clue& c) {
+       const std::string fixed = c.number + std::string(c.found.substr(1));
+       return std::string("a price has one decimal point: ") +
+              (c.number.back() == '.' ? write_or(fixed, "remove one")
+                                      : "remove the others");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return c.d.field != Field::kPriceOfR && c.found[0] == '.' &&
+              c.found.size() > 1 && is_digit(c.found[1]);
+     },
+     [](const Clue& c) {
+       const std::string written = c.number + std::string(c.found);
+       return std::string("a ") + words(c.d.field).noun + " is a whole number" +
+              (is_plain(written) ? ", not '" + written + "'" : "");
+     }},
+    {kNumberPlace, [](const Clue& c) { return in(c.first, kCurrencies); },
+     [](const Clue& c) {
+       const std::string number(c.found.substr(character_length(c.found)));
+       return "a currency sign before the number: " +
+              (number.empty() ? "remove it" : write_or(number, "remove it"));
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return (c.first == 'R' || c.first == 'S' || c.first == 'P') &&
+              (c.found.size() == 1 ||
+               !std::isalpha(static_cast<unsigned char>(c.found[1])));
+     },
+     [](const Clue&) -> std::string {
+       return "a transaction on the same line: start it on a line of its own";
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       // "R 150 1.50 2.00": a number of its own behind all that the type
+       // takes, and no mistake in front of it on the line.
+       const size_t numbers = c.d.field == Field::kPriceOfR ? 2 : 1;
+       const std::string& line = c.d.excerpt.text;
+       return c.number.empty() && c.d.problem == Problem::kTextAtLineEnd &&
+              starts_number(c.found) && !c.d.excerpt.cut_before &&
+              count_words(line.substr(0, c.caret)) == numbers + 1;
+     },
+     [](const Clue& c) {
+       const FieldWords field = words(c.d.field);
+       return std::string("a number too many: '") + field.type + "' takes " +
+              field.line_holds + "; remove it";
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       return (c.first > 0x20 && c.first < 0x7f && !starts_number(c.found)) ||
+              in(c.first, kCurrencies);
+     },
+     [](const Clue& c) {
+       return std::string("a unit or text behind the ") +
+              words(c.d.field).noun + ": remove it";
+     }},
+    {kNumberPlace,
+     [](const Clue& c) {
+       return c.found.size() > 1 &&
+              std::isalpha(static_cast<unsigned char>(c.found[0])) &&
+              std::isalpha(static_cast<unsigned char>(c.found[1]));
+     },
+     [](const Clue& c) {
+       const std::string noun = words(c.d.field).noun;
+       // "R 150 USD 1.50": a unit or currency in front of the number.
+       if (starts_number(c.after))
+         return "a word in front of the " + noun + ": remove it";
+       return "a word where the " + noun + " belongs: write the " + noun +
+              " in digits";
+     }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) { return in(c.first, kSpaces); },
+     [](const Clue& c) -> std::string {
+       return std::string(c.first == 0xa0 ? "a no-break space"
+                                          : "a Unicode space") +
+              ": use an ordinary space";
+     }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) { return c.first == '"' || in(c.first, kQuotes); },
+     [](const Clue& c) -> std::string {
+       return std::string(c.first == '"' ? "a quote" : "a typographic quote") +
+              ": write the file without quotes";
+     }},
+};
+
+// Gathers what the causes look at for d. REQUIRES: d.found is not empty.
+Clue clue_for(const Diagnostic& d) {
+  Clue clue{d, d.found, first_character(d.found), "", "", "", 0};
+  // The number in front: the digits, points and signs that end right
+  // before the caret in the excerpt; then the word that they end.
+  const std::string& line = d.excerpt.text;
+  size_t end =
+      std::min<size_t>(d.where.column - d.excerpt.first_column, line.size());
+  clue.caret = end;
+  size_t start = end;
+  while (start > 0 && (is_digit(line[start - 1]) || line[start - 1] == '.' ||
+                       line[start - 1] == '-')) {
+    --start;
+  }
+  clue.number = line.substr(start, end - start);
+  while (start > 0 && !is_space(line[start - 1])) --start;
+  clue.before = line.substr(start, end - start);
+  const size_t behind = std::min(end + d.found.size(), line.size());
+  const size_t first = line.find_first_not_of(" \t", behind);
+  if (first != std::string::npos) {
+    clue.after = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+  } else if (d.excerpt.cut_after) {
+    clue.after = "...";
+  }
+  return clue;
+}
+
+unsigned place_of(Problem problem) {
+  switch (problem) {
+    case Problem::kUnknownType:
+      return kTypePlace;
+    case Problem::kNoNumber:
+      return kNumberPlace;
+    default:
+      return kBehindNumber;
+  }
+}
+
+}  // namespace
+
+std::string cause_of(const Diagnostic& d) {
+  if (d.found.empty()) {
+    return d.problem == Problem::kNoNumber ? "; " + missing(d.field) : "";
+  }
+  // Whatever is read behind a character taken for a line end is read out
+  // of place; the note shows where that began.
+  if (!d.is_warning() && d.note.kind == NoteKind::kLineEndTaken) {
+    return "; the note below says why";
+  }
+  const Clue clue = clue_for(d);
+  // A number that cannot be read straight behind another was warned of
+  // there, as text behind that number: the same causes, once more.
+  unsigned place = place_of(d.problem);
+  const bool knock_on = place == kNumberPlace && !clue.number.empty();
+  if (knock_on) place |= kBehindNumber;
+  for (const Cause& cause : kCauses) {
+    if ((cause.places & place) != 0 && cause.fits(clue)) {
+      return (knock_on ? "; as warned above, " : "; ") + cause.hint(clue);
+    }
+  }
+  return "";
+}
