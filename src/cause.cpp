@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -136,11 +137,67 @@ std::string as_digits(std::string_view text) {
   return number ? digits : "";
 }
 
+bool is_lower_word(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+  });
+}
+
+// text with the full-width forms of ASCII characters (U+FF01 to U+FF5E)
+// as those characters.
+std::string as_ascii(std::string_view text) {
+  std::string ascii;
+  while (!text.empty()) {
+    const char32_t c = first_character(text);
+    if (c >= 0xff01 && c <= 0xff5e) {
+      ascii += static_cast<char>(c - 0xfee0);
+    } else {
+      ascii.append(text.substr(0, character_length(text)));
+    }
+    text.remove_prefix(character_length(text));
+  }
+  return ascii;
+}
+
+// The words of text, separated by white space.
+std::vector<std::string_view> split_words(std::string_view text) {
+  std::vector<std::string_view> split;
+  size_t start = 0;
+  while ((start = text.find_first_not_of(" \t", start)) != text.npos) {
+    const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    split.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return split;
+}
+
+// The line of c written with its number "1 500" whole, where its words are
+// a type and one number more than the type takes, the text found the last
+// of them, and the first number is one to three digits and the second
+// three: "R 1500 1.50". Else empty.
+std::string spaced_thousands(const Clue& c) {
+  const size_t numbers = c.d.field == Field::kPriceOfR ? 2 : 1;
+  const std::string& line = c.d.excerpt.text;
+  const std::vector<std::string_view> split = split_words(line);
+  if (c.d.excerpt.cut_before || c.d.excerpt.cut_after ||
+      split.size() != numbers + 2 ||
+      count_words(line.substr(0, c.caret)) != numbers + 1 ||
+      split[1].size() > 3 || !is_digits(split[1]) || split[2].size() != 3 ||
+      !is_digits(split[2])) {
+    return "";
+  }
+  std::string fixed = std::string(split[0]) + " " + std::string(split[1]) +
+                      std::string(split[2]);
+  if (numbers == 2) fixed += " " + std::string(split[3]);
+  return fixed;
+}
+
 // Where a text was found.
 enum Place : unsigned {
-  kTypePlace = 1,    // read as a transaction's type
-  kNumberPlace = 2,  // where a number should begin
-  kBehindNumber = 4  // straight behind a number, or taken for its line end
+  kTypePlace = 1,        // read as a transaction's type
+  kNumberPlace = 2,      // where a number should begin
+  kBehindNumber = 4,     // straight behind a number, or taken for its line end
+  kTerminatorPlace = 8,  // at a space that ends the transactions
 };
 
 // A likely cause of what was found, and what to write instead. The causes
@@ -242,6 +299,44 @@ const Cause kCauses[] = {
               "' where the digit 0 belongs: " +
               write_or(c.number + as_digits(c.found), "write 0");
      }},
+    {kTypePlace | kTerminatorPlace,
+     [](const Clue& c) {
+       // "  R 150 1.50", "\tS 5": a transaction behind white space. (A
+       // string holds a null behind its last character.)
+       return c.d.where.column == 1 && is_space(c.found[0]) &&
+              !c.after.empty() &&
+              (c.after[0] == 'R' || c.after[0] == 'S' || c.after[0] == 'P') &&
+              !std::isalpha(static_cast<unsigned char>(c.after[1]));
+     },
+     [](const Clue& c) -> std::string {
+       return c.found[0] == ' '
+                  ? "if it is a transaction, remove the spaces in front"
+                  : "white space in front of the type: remove it";
+     }},
+    {kTypePlace,
+     [](const Clue& c) {
+       // "receive 150 1.50": a type written as a word in lower case.
+       return c.d.where.column == 1 &&
+              (c.first == 'r' || c.first == 's' || c.first == 'p') &&
+              c.found.size() > 1 && is_lower_word(c.found) &&
+              starts_number(c.after);
+     },
+     [](const Clue& c) {
+       const char type = static_cast<char>(c.first - 'a' + 'A');
+       return "a type is one upper-case letter: " +
+              write_or(type + (" " + c.after), "write it so");
+     }},
+    {kTypePlace, [](const Clue& c) { return starts_number(c.found); },
+     [](const Clue&) -> std::string {
+       return "a number where the type belongs: start the line with 'R', 'S' "
+              "or 'P'";
+     }},
+    {kTypePlace | kNumberPlace | kBehindNumber,
+     [](const Clue& c) { return c.first >= 0xff01 && c.first <= 0xff5e; },
+     [](const Clue& c) {
+       return "full-width characters: " +
+              write_or(as_ascii(c.found), "write them in ASCII");
+     }},
     {kTypePlace,
      [](const Clue& c) {
        return (c.first == 'r' || c.first == 's' || c.first == 'p') &&
@@ -292,8 +387,8 @@ const Cause kCauses[] = {
          return "the fields are separated by spaces alone: remove the '" +
                 std::string(c.found) + "'";
        }
-       const std::string fixed =
-           c.before + replaced(std::string(c.found), ",;", ' ');
+       std::string fixed = c.before + replaced(std::string(c.found), ",;", ' ');
+       fixed.erase(fixed.find_last_not_of(' ') + 1);
        return "the fields are separated by spaces: " +
               write_or(fixed, "write a space for each ',' or ';'");
      }},
@@ -311,12 +406,25 @@ const Cause kCauses[] = {
     {kBehindNumber,
      [](const Clue& c) {
        return c.d.field != Field::kPriceOfR && c.found[0] == '.' &&
-              c.found.size() > 1 && is_digit(c.found[1]);
+              (c.found.size() == 1 || is_digit(c.found[1]));
      },
      [](const Clue& c) {
+       const std::string noun = words(c.d.field).noun;
+       if (c.found.size() == 1) {
+         return "a " + noun +
+                " is a whole number: " + write_or(c.number, "remove the '.'");
+       }
        const std::string written = c.number + std::string(c.found);
-       return std::string("a ") + words(c.d.field).noun + " is a whole number" +
+       return "a " + noun + " is a whole number" +
               (is_plain(written) ? ", not '" + written + "'" : "");
+     }},
+    {kNumberPlace,
+     [](const Clue& c) {
+       return c.found[0] == '(' && starts_number(c.found.substr(1));
+     },
+     [](const Clue&) -> std::string {
+       return "a number in parentheses: write it without them, and with '-' "
+              "if it is below zero";
      }},
     {kNumberPlace, [](const Clue& c) { return in(c.first, kCurrencies); },
      [](const Clue& c) {
@@ -332,6 +440,16 @@ const Cause kCauses[] = {
      },
      [](const Clue&) -> std::string {
        return "a transaction on the same line: start it on a line of its own";
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       // "R 1 500 1.50", "S 1 500": a space between groups of digits.
+       return c.d.problem == Problem::kTextAtLineEnd &&
+              !spaced_thousands(c).empty();
+     },
+     [](const Clue& c) {
+       return "a space as a thousands separator: " +
+              write_or(spaced_thousands(c), "remove it");
      }},
     {kBehindNumber,
      [](const Clue& c) {
@@ -365,9 +483,18 @@ const Cause kCauses[] = {
      },
      [](const Clue& c) {
        const std::string noun = words(c.d.field).noun;
-       // "R 150 USD 1.50": a unit or currency in front of the number.
-       if (starts_number(c.after))
+       // "R 150 USD 1.50", "R 150 EUR1.50": a unit or currency in front of
+       // the number.
+       if (starts_number(c.after)) {
          return "a word in front of the " + noun + ": remove it";
+       }
+       const size_t letters = c.found.find_first_not_of(
+           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+       if (letters != std::string_view::npos &&
+           starts_number(c.found.substr(letters))) {
+         return "a word in front of the " + noun + ": " +
+                write_or(std::string(c.found.substr(letters)), "remove it");
+       }
        return "a word where the " + noun + " belongs: write the " + noun +
               " in digits";
      }},
@@ -419,6 +546,8 @@ unsigned place_of(Problem problem) {
       return kTypePlace;
     case Problem::kNoNumber:
       return kNumberPlace;
+    case Problem::kTextBehindTerminator:
+      return kTerminatorPlace;
     default:
       return kBehindNumber;
   }

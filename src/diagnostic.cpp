@@ -192,7 +192,8 @@ std::string message(const Diagnostic& d) {
              "transactions end here; the rest of the file is not read";
     case Problem::kTextBehindTerminator:
       return "this line starts with a space, which ends the transactions; "
-             "the text behind it and the rest of the file are not read";
+             "the text behind it and the rest of the file are not read" +
+             cause_of(d);
     case Problem::kTerminatorUnread:
       return std::string(
                  "the line that ends the transactions cannot be read "
