@@ -137,6 +137,8 @@ std::string as_digits(std::string_view text) {
   return number ? digits : "";
 }
 
+bool is_type(char32_t c) { return c == 'R' || c == 'S' || c == 'P'; }
+
 bool is_lower_word(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) {
     return std::islower(static_cast<unsigned char>(c)) != 0;
@@ -304,8 +306,7 @@ const Cause kCauses[] = {
        // "  R 150 1.50", "\tS 5": a transaction behind white space. (A
        // string holds a null behind its last character.)
        return c.d.where.column == 1 && is_space(c.found[0]) &&
-              !c.after.empty() &&
-              (c.after[0] == 'R' || c.after[0] == 'S' || c.after[0] == 'P') &&
+              !c.after.empty() && is_type(c.after[0]) &&
               !std::isalpha(static_cast<unsigned char>(c.after[1]));
      },
      [](const Clue& c) -> std::string {
@@ -434,7 +435,7 @@ const Cause kCauses[] = {
      }},
     {kBehindNumber,
      [](const Clue& c) {
-       return (c.first == 'R' || c.first == 'S' || c.first == 'P') &&
+       return is_type(c.first) &&
               (c.found.size() == 1 ||
                !std::isalpha(static_cast<unsigned char>(c.found[1])));
      },
@@ -477,9 +478,10 @@ const Cause kCauses[] = {
      }},
     {kNumberPlace,
      [](const Clue& c) {
-       return c.found.size() > 1 &&
-              std::isalpha(static_cast<unsigned char>(c.found[0])) &&
-              std::isalpha(static_cast<unsigned char>(c.found[1]));
+       // A lone 'R', 'S' or 'P' is rather a transaction run into this one.
+       const bool letter = std::isalpha(static_cast<unsigned char>(c.found[0]));
+       if (c.found.size() == 1) return letter && !is_type(c.first);
+       return letter && std::isalpha(static_cast<unsigned char>(c.found[1]));
      },
      [](const Clue& c) {
        const std::string noun = words(c.d.field).noun;
@@ -495,7 +497,8 @@ const Cause kCauses[] = {
          return "a word in front of the " + noun + ": " +
                 write_or(std::string(c.found.substr(letters)), "remove it");
        }
-       return "a word where the " + noun + " belongs: write the " + noun +
+       return std::string(c.found.size() == 1 ? "a letter" : "a word") +
+              " where the " + noun + " belongs: write the " + noun +
               " in digits";
      }},
     {kTypePlace | kNumberPlace | kBehindNumber,
@@ -561,7 +564,8 @@ std::string cause_of(const Diagnostic& d) {
   }
   // Whatever is read behind a character taken for a line end is read out
   // of place; the note shows where that began.
-  if (!d.is_warning() && d.note.kind == NoteKind::kLineEndTaken) {
+  if ((!d.is_warning() || d.problem == Problem::kEndMidLine) &&
+      d.note.kind == NoteKind::kLineEndTaken) {
     return "; the note below says why";
   }
   const Clue clue = clue_for(d);

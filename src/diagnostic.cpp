@@ -189,7 +189,8 @@ std::string message(const Diagnostic& d) {
              first_taken(d.found) + " taken for the line end" + cause_of(d);
     case Problem::kEndMidLine:
       return "this space stands where a transaction type is read, so the "
-             "transactions end here; the rest of the file is not read";
+             "transactions end here; the rest of the file is not read" +
+             cause_of(d);
     case Problem::kTextBehindTerminator:
       return "this line starts with a space, which ends the transactions; "
              "the text behind it and the rest of the file are not read" +

@@ -82,7 +82,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
       {"tabs are kept in the caret's line",
        Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
        "transaction.txt:12:5: error: expected a unit price (a number) after "
-       "the quantity, found 'x'\n"
+       "the quantity, found 'x'; a letter where the unit price belongs: write "
+       "the unit price in digits\n"
        "   12 | R\t1\tx\n"
        "      |  \t \t^\n"},
       {"the end of the file, just behind the line",
