@@ -56,7 +56,7 @@ constexpr size_t kFixBytes = 16;
 // Whether text is short, printable ASCII, and so can stand in a hint as it
 // is.
 bool is_plain(const std::string& text) {
-  return text.size() <= kFixBytes &&
+  return !text.empty() && text.size() <= kFixBytes &&
          std::all_of(text.begin(), text.end(),
                      [](char c) { return c >= 0x20 && c < 0x7f; });
 }
@@ -135,6 +135,21 @@ std::string as_digits(std::string_view text) {
                         return is_digit(c) || c == '.';
                       });
   return number ? digits : "";
+}
+
+// The digits of an exponent, "e3" or "E+3", behind its letter and sign.
+std::string_view exponent_digits(std::string_view exponent) {
+  const size_t sign = exponent.size() > 1 && exponent[1] == '+';
+  return exponent.substr(1 + sign);
+}
+
+// digits times ten to the power exponent, written out: "1" and "3" give
+// "1000". Empty if that is too long to stand in a hint.
+std::string written_out(const std::string& digits, std::string_view exponent) {
+  if (exponent.size() > 2) return "";
+  const size_t zeros = static_cast<size_t>(std::stoi(std::string(exponent)));
+  if (digits.size() + zeros > kFixBytes) return "";
+  return digits + std::string(zeros, '0');
 }
 
 bool is_type(char32_t c) { return c == 'R' || c == 'S' || c == 'P'; }
@@ -388,10 +403,26 @@ const Cause kCauses[] = {
          return "the fields are separated by spaces alone: remove the '" +
                 std::string(c.found) + "'";
        }
-       std::string fixed = c.before + replaced(std::string(c.found), ",;", ' ');
+       // Where ';' separates the fields, ',' is a decimal comma.
+       const bool semicolons = c.found.find(';') != std::string_view::npos;
+       std::string fixed = c.before + std::string(c.found);
+       fixed = semicolons ? replaced(replaced(fixed, ";", ' '), ",", '.')
+                          : replaced(fixed, ",", ' ');
        fixed.erase(fixed.find_last_not_of(' ') + 1);
        return "the fields are separated by spaces: " +
               write_or(fixed, "write a space for each ',' or ';'");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       // "S 1e3": a whole number with an exponent.
+       return c.d.field != Field::kPriceOfR && (c.first | 0x20) == 'e' &&
+              is_digits(c.number) && is_digits(exponent_digits(c.found));
+     },
+     [](const Clue& c) {
+       return "a " + std::string(words(c.d.field).noun) +
+              " is written without an exponent: " +
+              write_or(written_out(c.number, exponent_digits(c.found)),
+                       "write all its digits");
      }},
     {kBehindNumber,
      [](const Clue& c) {

@@ -213,6 +213,8 @@ TEST(CauseTest, NamesTheCauseOfCommonMistakes) {
        nullptr},
       {"R 150 EUR1.50\n", 0, "1:7", {"'EUR1.50'", "write 1.50"}, nullptr},
       {"S 5.\n", 0, "1:4", {"whole number", "write 5"}, nullptr},
+      {"S 1e3\n", 0, "1:4", {"without an exponent", "write 1000"}, nullptr},
+      {"R;150;1,50\n", 0, "1:2", {"write R 150 1.50"}, nullptr},
       {"S 1\nx\n", 0, "2:1", {"found 'x'"}, "upper case"},
   };
   for (const auto& c : cases) {
