@@ -108,15 +108,6 @@ int number_word(std::string_view text) {
   return -1;
 }
 
-// The number of words in text, separated by white space.
-size_t count_words(std::string_view text) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    count += !is_space(text[i]) && (i == 0 || is_space(text[i - 1]));
-  }
-  return count;
-}
-
 // Whether text starts as a number does: a digit, or a sign or a point and
 // then a digit.
 bool starts_number(std::string_view text) {
@@ -198,7 +189,7 @@ std::string spaced_thousands(const Clue& c) {
   const std::vector<std::string_view> split = split_words(line);
   if (c.d.excerpt.cut_before || c.d.excerpt.cut_after ||
       split.size() != numbers + 2 ||
-      count_words(line.substr(0, c.caret)) != numbers + 1 ||
+      split_words(line.substr(0, c.caret)).size() != numbers + 1 ||
       split[1].size() > 3 || !is_digits(split[1]) || split[2].size() != 3 ||
       !is_digits(split[2])) {
     return "";
@@ -491,7 +482,7 @@ const Cause kCauses[] = {
        const std::string& line = c.d.excerpt.text;
        return c.number.empty() && c.d.problem == Problem::kTextAtLineEnd &&
               starts_number(c.found) && !c.d.excerpt.cut_before &&
-              count_words(line.substr(0, c.caret)) == numbers + 1;
+              split_words(line.substr(0, c.caret)).size() == numbers + 1;
      },
      [](const Clue& c) {
        const FieldWords field = words(c.d.field);
