@@ -13,6 +13,7 @@ namespace {
 // at its ends (empty only if nothing but white space is shown there).
 struct Clue {
   const Diagnostic& d;
+  Field field;  // the field of the number in front, if any, else d.field
   std::string_view found;
   char32_t first = 0;
   std::string number;
@@ -184,7 +185,7 @@ std::vector<std::string_view> split_words(std::string_view text) {
 // of them, and the first number is one to three digits and the second
 // three: "R 1500 1.50". Else empty.
 std::string spaced_thousands(const Clue& c) {
-  const size_t numbers = c.d.field == Field::kPriceOfR ? 2 : 1;
+  const size_t numbers = c.field == Field::kPriceOfR ? 2 : 1;
   const std::string& line = c.d.excerpt.text;
   const std::vector<std::string_view> split = split_words(line);
   if (c.d.excerpt.cut_before || c.d.excerpt.cut_after ||
@@ -262,7 +263,7 @@ const Cause kCauses[] = {
      }},
     {kNumberPlace,
      [](const Clue& c) { return c.d.note.kind == NoteKind::kTransactionBegan; },
-     [](const Clue& c) { return missing(c.d.field); }},
+     [](const Clue& c) { return missing(c.field); }},
     {kTypePlace | kNumberPlace,
      [](const Clue& c) {
        // A first line that starts with a word: "type quantity price",
@@ -361,14 +362,14 @@ const Cause kCauses[] = {
      },
      [](const Clue& c) {
        return std::string("a thousands separator") +
-              (c.d.field == Field::kPriceOfR ? ", not a decimal comma" : "") +
+              (c.field == Field::kPriceOfR ? ", not a decimal comma" : "") +
               ": " +
               write_or(c.number + without(std::string(c.found), ','),
                        "remove the ','");
      }},
     {kBehindNumber,
      [](const Clue& c) {
-       return c.d.field == Field::kPriceOfR && c.found[0] == ',' &&
+       return c.field == Field::kPriceOfR && c.found[0] == ',' &&
               is_digits(c.found.substr(1)) && !c.number.empty();
      },
      [](const Clue& c) {
@@ -379,6 +380,19 @@ const Cause kCauses[] = {
               write_or(
                   without(c.number, '.') + "." + std::string(c.found.substr(1)),
                   "write '.' for ','");
+     }},
+    {kBehindNumber,
+     [](const Clue& c) {
+       // "S 1,5", "R 1,5 1.50": a decimal comma in a whole number. ("R
+       // 150,20" is rather a quantity and a price.)
+       return c.field != Field::kPriceOfR && c.found[0] == ',' &&
+              is_digits(c.found.substr(1)) && is_digits(c.number) &&
+              (c.field != Field::kQuantityOfR || !c.after.empty());
+     },
+     [](const Clue& c) {
+       const std::string written = c.number + std::string(c.found);
+       return "a " + std::string(words(c.field).noun) + " is a whole number" +
+              (is_plain(written) ? ", not '" + written + "'" : "");
      }},
     {kBehindNumber | kNumberPlace,
      [](const Clue& c) {
@@ -406,18 +420,18 @@ const Cause kCauses[] = {
     {kBehindNumber,
      [](const Clue& c) {
        // "S 1e3": a whole number with an exponent.
-       return c.d.field != Field::kPriceOfR && (c.first | 0x20) == 'e' &&
+       return c.field != Field::kPriceOfR && (c.first | 0x20) == 'e' &&
               is_digits(c.number) && is_digits(exponent_digits(c.found));
      },
      [](const Clue& c) {
-       return "a " + std::string(words(c.d.field).noun) +
+       return "a " + std::string(words(c.field).noun) +
               " is written without an exponent: " +
               write_or(written_out(c.number, exponent_digits(c.found)),
                        "write all its digits");
      }},
     {kBehindNumber,
      [](const Clue& c) {
-       return c.d.field == Field::kPriceOfR && c.found[0] == '.' &&
+       return c.field == Field::kPriceOfR && c.found[0] == '.' &&
               c.number.find('.') != std::string::npos;
      },
      [](const Clue& c) {
@@ -428,11 +442,11 @@ const Cause kCauses[] = {
      }},
     {kBehindNumber,
      [](const Clue& c) {
-       return c.d.field != Field::kPriceOfR && c.found[0] == '.' &&
+       return c.field != Field::kPriceOfR && c.found[0] == '.' &&
               (c.found.size() == 1 || is_digit(c.found[1]));
      },
      [](const Clue& c) {
-       const std::string noun = words(c.d.field).noun;
+       const std::string noun = words(c.field).noun;
        if (c.found.size() == 1) {
          return "a " + noun +
                 " is a whole number: " + write_or(c.number, "remove the '.'");
@@ -478,14 +492,14 @@ const Cause kCauses[] = {
      [](const Clue& c) {
        // "R 150 1.50 2.00": a number of its own behind all that the type
        // takes, and no mistake in front of it on the line.
-       const size_t numbers = c.d.field == Field::kPriceOfR ? 2 : 1;
+       const size_t numbers = c.field == Field::kPriceOfR ? 2 : 1;
        const std::string& line = c.d.excerpt.text;
        return c.number.empty() && c.d.problem == Problem::kTextAtLineEnd &&
               starts_number(c.found) && !c.d.excerpt.cut_before &&
               split_words(line.substr(0, c.caret)).size() == numbers + 1;
      },
      [](const Clue& c) {
-       const FieldWords field = words(c.d.field);
+       const FieldWords field = words(c.field);
        return std::string("a number too many: '") + field.type + "' takes " +
               field.line_holds + "; remove it";
      }},
@@ -495,8 +509,8 @@ const Cause kCauses[] = {
               in(c.first, kCurrencies);
      },
      [](const Clue& c) {
-       return std::string("a unit or text behind the ") +
-              words(c.d.field).noun + ": remove it";
+       return std::string("a unit or text behind the ") + words(c.field).noun +
+              ": remove it";
      }},
     {kNumberPlace,
      [](const Clue& c) {
@@ -506,7 +520,7 @@ const Cause kCauses[] = {
        return letter && std::isalpha(static_cast<unsigned char>(c.found[1]));
      },
      [](const Clue& c) {
-       const std::string noun = words(c.d.field).noun;
+       const std::string noun = words(c.field).noun;
        // "R 150 USD 1.50", "R 150 EUR1.50": a unit or currency in front of
        // the number.
        if (starts_number(c.after)) {
@@ -540,7 +554,7 @@ const Cause kCauses[] = {
 
 // Gathers what the causes look at for d. REQUIRES: d.found is not empty.
 Clue clue_for(const Diagnostic& d) {
-  Clue clue{d, d.found, first_character(d.found), "", "", "", 0};
+  Clue clue{d, d.field, d.found, first_character(d.found), "", "", "", 0};
   // The number in front: the digits, points and signs that end right
   // before the caret in the excerpt; then the word that they end.
   const std::string& line = d.excerpt.text;
@@ -590,12 +604,15 @@ std::string cause_of(const Diagnostic& d) {
       d.note.kind == NoteKind::kLineEndTaken) {
     return "; the note below says why";
   }
-  const Clue clue = clue_for(d);
+  Clue clue = clue_for(d);
   // A number that cannot be read straight behind another was warned of
   // there, as text behind that number: the same causes, once more.
   unsigned place = place_of(d.problem);
   const bool knock_on = place == kNumberPlace && !clue.number.empty();
-  if (knock_on) place |= kBehindNumber;
+  if (knock_on) {
+    place |= kBehindNumber;
+    clue.field = Field::kQuantityOfR;  // the only number that another follows
+  }
   for (const Cause& cause : kCauses) {
     if ((cause.places & place) != 0 && cause.fits(clue)) {
       return (knock_on ? "; as warned above, " : "; ") + cause.hint(clue);

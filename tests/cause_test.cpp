@@ -215,6 +215,14 @@ TEST(CauseTest, NamesTheCauseOfCommonMistakes) {
       {"S 5.\n", 0, "1:4", {"whole number", "write 5"}, nullptr},
       {"S 1e3\n", 0, "1:4", {"without an exponent", "write 1000"}, nullptr},
       {"R;150;1,50\n", 0, "1:2", {"write R 150 1.50"}, nullptr},
+      {"R 1,5 1.50\n", 0, "1:4", {"whole number, not '1,5'"}, nullptr},
+      // An error behind a warned number names the same cause.
+      {"R 150,20\n", 1, "1:6", {"as warned above", "write 150 20"}, nullptr},
+      {"R 150USD 1.50\n",
+       1,
+       "1:6",
+       {"as warned above", "behind the quantity"},
+       nullptr},
       {"S 1\nx\n", 0, "2:1", {"found 'x'"}, "upper case"},
   };
   for (const auto& c : cases) {

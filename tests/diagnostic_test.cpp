@@ -207,8 +207,8 @@ TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
       {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, ",50",
             Line("S 1,50")),
        "transaction.txt:1:4: warning: expected the end of the line after the "
-       "quantity, found ',50'; ',' is taken for the line end; the fields are "
-       "separated by spaces: write 1 50"},
+       "quantity, found ',50'; ',' is taken for the line end; a quantity is "
+       "a whole number, not '1,50'"},
       {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
             Line("")),
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
