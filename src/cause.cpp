@@ -283,7 +283,7 @@ const Cause kCauses[] = {
      [](const Clue& c) {
        // "Receive 150 1.50", "Sale 5": a word read as its first letter.
        return c.d.where.column == 2 && c.before.size() == 1 &&
-              std::islower(static_cast<unsigned char>(c.found[0]));
+              is_lower_word(c.found);
      },
      [](const Clue& c) {
        return "a type is one letter: " +

@@ -216,6 +216,7 @@ TEST(CauseTest, NamesTheCauseOfCommonMistakes) {
       {"S 1e3\n", 0, "1:4", {"without an exponent", "write 1000"}, nullptr},
       {"R;150;1,50\n", 0, "1:2", {"write R 150 1.50"}, nullptr},
       {"R 1,5 1.50\n", 0, "1:4", {"whole number, not '1,5'"}, nullptr},
+      {"Sb25\n", 0, "1:2", {"'b25'"}, "one letter"},
       // An error behind a warned number names the same cause.
       {"R 150,20\n", 1, "1:6", {"as warned above", "write 150 20"}, nullptr},
       {"R 150USD 1.50\n",
