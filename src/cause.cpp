@@ -318,7 +318,7 @@ const Cause kCauses[] = {
      },
      [](const Clue& c) -> std::string {
        return c.found[0] == ' '
-                  ? "if it is a transaction, remove the spaces in front"
+                  ? "to read it as a transaction, remove the spaces"
                   : "white space in front of the type: remove it";
      }},
     {kTypePlace,
@@ -336,8 +336,7 @@ const Cause kCauses[] = {
      }},
     {kTypePlace, [](const Clue& c) { return starts_number(c.found); },
      [](const Clue&) -> std::string {
-       return "a number where the type belongs: start the line with 'R', 'S' "
-              "or 'P'";
+       return "a number where the type belongs: start the line with its type";
      }},
     {kTypePlace | kNumberPlace | kBehindNumber,
      [](const Clue& c) { return c.first >= 0xff01 && c.first <= 0xff5e; },
@@ -499,9 +498,8 @@ const Cause kCauses[] = {
               split_words(line.substr(0, c.caret)).size() == numbers + 1;
      },
      [](const Clue& c) {
-       const FieldWords field = words(c.field);
-       return std::string("a number too many: '") + field.type + "' takes " +
-              field.line_holds + "; remove it";
+       return std::string("a number too many for '") + words(c.field).type +
+              "': remove it";
      }},
     {kBehindNumber,
      [](const Clue& c) {

@@ -292,8 +292,8 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
                                  "1:1: warning: this line starts with a space, "
                                  "which ends the transactions; the text behind "
                                  "it and the rest of the file are not read; "
-                                 "if it is a transaction, remove the spaces "
-                                 "in front"},
+                                 "to read it as a transaction, remove the "
+                                 "spaces"},
       {" \t \r\nR 1 2\n", ""},  // blanks behind the leading space are fine
       {"S 1\x01\n \n", kAt + "1:4: warning: expected the end of the line after "
                              "the quantity, found '\\x01'; it is taken for the "
