@@ -37,16 +37,19 @@ bool is_thousands(std::string_view text) {
          (text[0] == '.' && (text.size() == 1 || is_digits(text.substr(1))));
 }
 
-// Whether text holds ASCII characters with NULs between them, as a text
-// saved in UTF-16 or UTF-32 does: "R\0 \0".
+// Whether text holds two ASCII characters with one to three NULs between
+// them, as a text saved in UTF-16 ("R\0 \0") or UTF-32 does.
 bool has_wide_text(std::string_view text) {
-  for (size_t i = 0; i + 3 < text.size(); ++i) {
-    if (std::isprint(static_cast<unsigned char>(text[i])) &&
-        text[i + 1] == '\0' &&
-        std::isprint(static_cast<unsigned char>(text[i + 2])) &&
-        text[i + 3] == '\0') {
-      return true;
+  const auto printable = [&text](size_t i) {
+    return i < text.size() && std::isprint(static_cast<unsigned char>(text[i]));
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t nuls = 0;
+    while (nuls < 3 && i + 1 + nuls < text.size() &&
+           text[i + 1 + nuls] == '\0') {
+      ++nuls;
     }
+    if (nuls > 0 && printable(i) && printable(i + 1 + nuls)) return true;
   }
   return false;
 }
@@ -235,6 +238,17 @@ const Cause kCauses[] = {
     {kTypePlace,
      [](const Clue& c) { return c.d.where.column == 1 && c.first == 0xfeff; },
      [](const Clue&) -> std::string { return "save the file without it"; }},
+    {kTypePlace | kNumberPlace,
+     [](const Clue& c) {
+       // The first bytes of a zip file (.xlsx, .ods) or of an .xls file.
+       const std::string_view line = c.d.excerpt.text;
+       return c.d.where.line == 1 && !c.d.excerpt.cut_before &&
+              (line.substr(0, 4) == "PK\x03\x04" ||
+               line.substr(0, 4) == "\xd0\xcf\x11\xe0");
+     },
+     [](const Clue&) -> std::string {
+       return "a spreadsheet or other binary file: save it as plain text";
+     }},
     {kTypePlace | kNumberPlace | kBehindNumber,
      [](const Clue& c) {
        return c.found.substr(0, 2) == "\xff\xfe" ||

@@ -217,6 +217,18 @@ TEST(CauseTest, NamesTheCauseOfCommonMistakes) {
       {"R;150;1,50\n", 0, "1:2", {"write R 150 1.50"}, nullptr},
       {"R 1,5 1.50\n", 0, "1:4", {"whole number, not '1,5'"}, nullptr},
       {"Sb25\n", 0, "1:2", {"'b25'"}, "one letter"},
+      {std::string("PK\x03\x04\x14\0\x06\0", 8),
+       0,
+       "1:2",
+       {"spreadsheet", "plain text"},
+       nullptr},
+      {std::string("R\0\0\0 \0\0\0"
+                   "1\0\0\0",
+                   12),
+       0,
+       "1:2",
+       {"UTF-32", "save it as UTF-8"},
+       nullptr},
       // An error behind a warned number names the same cause.
       {"R 150,20\n", 1, "1:6", {"as warned above", "write 150 20"}, nullptr},
       {"R 150USD 1.50\n",
