@@ -37,19 +37,22 @@ bool is_thousands(std::string_view text) {
          (text[0] == '.' && (text.size() == 1 || is_digits(text.substr(1))));
 }
 
-// Whether text holds two ASCII characters with one to three NULs between
-// them, as a text saved in UTF-16 ("R\0 \0") or UTF-32 does.
+// Whether text holds two ASCII characters in a row as UTF-16 or UTF-32
+// stores them: each followed by one or three NULs ("R\0 \0").
 bool has_wide_text(std::string_view text) {
-  const auto printable = [&text](size_t i) {
-    return i < text.size() && std::isprint(static_cast<unsigned char>(text[i]));
+  const auto printable = [](char c) {
+    return std::isprint(static_cast<unsigned char>(c)) != 0;
   };
-  for (size_t i = 0; i < text.size(); ++i) {
-    size_t nuls = 0;
-    while (nuls < 3 && i + 1 + nuls < text.size() &&
-           text[i + 1 + nuls] == '\0') {
-      ++nuls;
+  for (const std::string_view nuls :
+       {std::string_view("\0", 1), std::string_view("\0\0\0", 3)}) {
+    const size_t unit = nuls.size() + 1;
+    for (size_t i = 0; i + 2 * unit <= text.size(); ++i) {
+      if (printable(text[i]) && text.substr(i + 1, nuls.size()) == nuls &&
+          printable(text[i + unit]) &&
+          text.substr(i + unit + 1, nuls.size()) == nuls) {
+        return true;
+      }
     }
-    if (nuls > 0 && printable(i) && printable(i + 1 + nuls)) return true;
   }
   return false;
 }
@@ -348,7 +351,11 @@ const Cause kCauses[] = {
        return "a type is one upper-case letter: " +
               write_or(type + (" " + c.after), "write it so");
      }},
-    {kTypePlace, [](const Clue& c) { return starts_number(c.found); },
+    {kTypePlace,
+     [](const Clue& c) {
+       // A line number, a date or a quantity; a longer run is no clue.
+       return starts_number(c.found) && c.found.size() <= kFixBytes;
+     },
      [](const Clue&) -> std::string {
        return "a number where the type belongs: start the line with its type";
      }},
