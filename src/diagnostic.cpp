@@ -142,8 +142,8 @@ std::string found_number(const std::string& found) {
 // How a message speaks of the byte of found that is taken for a line end.
 std::string first_taken(const std::string& found) {
   const size_t first = character_length(found);
-  if (first == found.size()) return "; it is";
   if (first > 1) return "; its first byte is";
+  if (first == found.size()) return "; it is";
   return "; " + quote(found.substr(0, 1)) + " is";
 }
 

@@ -209,6 +209,11 @@ TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
        "transaction.txt:1:4: warning: expected the end of the line after the "
        "quantity, found ',50'; ',' is taken for the line end; a quantity is "
        "a whole number, not '1,50'"},
+      {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "\xc3\xa9",
+            Line("S 1\xc3\xa9")),
+       "transaction.txt:1:4: warning: expected the end of the line after the "
+       "quantity, found '\xc3\xa9' (U+00E9); its first byte is taken for the "
+       "line end"},
       {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
             Line("")),
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
