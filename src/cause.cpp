@@ -23,8 +23,7 @@ struct Clue {
 };
 
 bool is_digits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return is_digit(c); });
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
 }
 
 // Whether text is one or more groups of a ',' and three digits, and then
@@ -152,6 +151,13 @@ std::string written_out(const std::string& digits, std::string_view exponent) {
 
 bool is_type(char32_t c) { return c == 'R' || c == 'S' || c == 'P'; }
 
+// The type that c stands for in lower case: 'R' for 'r', 'S' for 's', 'P'
+// for 'p'; else 0.
+char type_in_lower_case(char32_t c) {
+  return c == 'r' || c == 's' || c == 'p' ? static_cast<char>(c - 'a' + 'A')
+                                          : 0;
+}
+
 bool is_lower_word(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) {
     return std::islower(static_cast<unsigned char>(c)) != 0;
@@ -186,19 +192,28 @@ std::vector<std::string_view> split_words(std::string_view text) {
   return split;
 }
 
+// How many numbers a transaction takes whose last number is in field.
+size_t numbers_taken(Field field) { return field == Field::kPriceOfR ? 2 : 1; }
+
+// Whether the words in front of the text found are a type and just the
+// numbers that it takes ("R 150 1.50" in front of "2.00"), the excerpt
+// showing its line from the start.
+bool follows_whole_transaction(const Clue& c) {
+  return !c.d.excerpt.cut_before &&
+         split_words(std::string_view(c.d.excerpt.text).substr(0, c.caret))
+                 .size() == numbers_taken(c.field) + 1;
+}
+
 // The line of c written with its number "1 500" whole, where its words are
 // a type and one number more than the type takes, the text found the last
 // of them, and the first number is one to three digits and the second
 // three: "R 1500 1.50". Else empty.
 std::string spaced_thousands(const Clue& c) {
-  const size_t numbers = c.field == Field::kPriceOfR ? 2 : 1;
-  const std::string& line = c.d.excerpt.text;
-  const std::vector<std::string_view> split = split_words(line);
-  if (c.d.excerpt.cut_before || c.d.excerpt.cut_after ||
-      split.size() != numbers + 2 ||
-      split_words(line.substr(0, c.caret)).size() != numbers + 1 ||
-      split[1].size() > 3 || !is_digits(split[1]) || split[2].size() != 3 ||
-      !is_digits(split[2])) {
+  const size_t numbers = numbers_taken(c.field);
+  const std::vector<std::string_view> split = split_words(c.d.excerpt.text);
+  if (!follows_whole_transaction(c) || c.d.excerpt.cut_after ||
+      split.size() != numbers + 2 || split[1].size() > 3 ||
+      !is_digits(split[1]) || split[2].size() != 3 || !is_digits(split[2])) {
     return "";
   }
   std::string fixed = std::string(split[0]) + " " + std::string(split[1]) +
@@ -222,6 +237,14 @@ struct Cause {
   bool (*fits)(const Clue& c);
   std::string (*hint)(const Clue& c);
 };
+
+// What to say of the number in front, read into a whole-number field, with
+// found behind it: "a quantity is a whole number, not '2.5'".
+std::string not_whole(const Clue& c) {
+  const std::string written = c.number + std::string(c.found);
+  return "a " + std::string(words(c.field).noun) + " is a whole number" +
+         (is_plain(written) ? ", not '" + written + "'" : "");
+}
 
 // What to say of a number that is not on its transaction's line.
 std::string missing(Field field) {
@@ -341,15 +364,14 @@ const Cause kCauses[] = {
     {kTypePlace,
      [](const Clue& c) {
        // "receive 150 1.50": a type written as a word in lower case.
-       return c.d.where.column == 1 &&
-              (c.first == 'r' || c.first == 's' || c.first == 'p') &&
+       return c.d.where.column == 1 && type_in_lower_case(c.first) != 0 &&
               c.found.size() > 1 && is_lower_word(c.found) &&
               starts_number(c.after);
      },
      [](const Clue& c) {
-       const char type = static_cast<char>(c.first - 'a' + 'A');
        return "a type is one upper-case letter: " +
-              write_or(type + (" " + c.after), "write it so");
+              write_or(type_in_lower_case(c.first) + (" " + c.after),
+                       "write it so");
      }},
     {kTypePlace,
      [](const Clue& c) {
@@ -367,13 +389,13 @@ const Cause kCauses[] = {
      }},
     {kTypePlace,
      [](const Clue& c) {
-       return (c.first == 'r' || c.first == 's' || c.first == 'p') &&
+       return type_in_lower_case(c.first) != 0 &&
               (c.found.size() == 1 ||
                !std::isalpha(static_cast<unsigned char>(c.found[1])));
      },
      [](const Clue& c) {
        return "types are upper case: write '" +
-              std::string(1, static_cast<char>(c.first - 'a' + 'A')) + "'";
+              std::string(1, type_in_lower_case(c.first)) + "'";
      }},
     {kBehindNumber,
      [](const Clue& c) {
@@ -409,11 +431,7 @@ const Cause kCauses[] = {
               is_digits(c.found.substr(1)) && is_digits(c.number) &&
               (c.field != Field::kQuantityOfR || !c.after.empty());
      },
-     [](const Clue& c) {
-       const std::string written = c.number + std::string(c.found);
-       return "a " + std::string(words(c.field).noun) + " is a whole number" +
-              (is_plain(written) ? ", not '" + written + "'" : "");
-     }},
+     [](const Clue& c) { return not_whole(c); }},
     {kBehindNumber | kNumberPlace,
      [](const Clue& c) {
        return (c.found == "," || c.found == ";") && c.after.empty();
@@ -466,14 +484,9 @@ const Cause kCauses[] = {
               (c.found.size() == 1 || is_digit(c.found[1]));
      },
      [](const Clue& c) {
-       const std::string noun = words(c.field).noun;
-       if (c.found.size() == 1) {
-         return "a " + noun +
-                " is a whole number: " + write_or(c.number, "remove the '.'");
-       }
-       const std::string written = c.number + std::string(c.found);
-       return "a " + noun + " is a whole number" +
-              (is_plain(written) ? ", not '" + written + "'" : "");
+       if (c.found.size() > 1) return not_whole(c);
+       return "a " + std::string(words(c.field).noun) +
+              " is a whole number: " + write_or(c.number, "remove the '.'");
      }},
     {kNumberPlace,
      [](const Clue& c) {
@@ -487,7 +500,7 @@ const Cause kCauses[] = {
      [](const Clue& c) {
        const std::string number(c.found.substr(character_length(c.found)));
        return "a currency sign before the number: " +
-              (number.empty() ? "remove it" : write_or(number, "remove it"));
+              write_or(number, "remove it");
      }},
     {kBehindNumber,
      [](const Clue& c) {
@@ -512,11 +525,8 @@ const Cause kCauses[] = {
      [](const Clue& c) {
        // "R 150 1.50 2.00": a number of its own behind all that the type
        // takes, and no mistake in front of it on the line.
-       const size_t numbers = c.field == Field::kPriceOfR ? 2 : 1;
-       const std::string& line = c.d.excerpt.text;
        return c.number.empty() && c.d.problem == Problem::kTextAtLineEnd &&
-              starts_number(c.found) && !c.d.excerpt.cut_before &&
-              split_words(line.substr(0, c.caret)).size() == numbers + 1;
+              starts_number(c.found) && follows_whole_transaction(c);
      },
      [](const Clue& c) {
        return std::string("a number too many for '") + words(c.field).type +
