@@ -73,6 +73,15 @@ std::string CommandInFolder(const Folder& folder,
          " " WIDGET_STOCK_BINARY " < stdin 2> stderr " + redirection;
 }
 
+// Runs the program in folder as CommandInFolder() does, standard output
+// into the folder's stdout file, with its address space limited to kib
+// KiB. Returns what std::system() returns.
+int RunUnderMemoryLimit(const Folder& folder, int kib) {
+  const std::string command = "ulimit -v " + std::to_string(kib) + " && " +
+                              CommandInFolder(folder, "> stdout");
+  return std::system(command.c_str());
+}
+
 // Runs the program in folder with standard input fed from stdin_text and
 // standard output sent to output (a file in the folder unless a path).
 Outcome RunInFolder(const Folder& folder, const std::string& stdin_text,
@@ -576,9 +585,7 @@ TEST(EndToEndTest, OutOfMemoryEndsTheRunCleanly) {
   WriteFile(folder / "stdin", "");
   // About 12 MB of address space: enough to start, too little for 800,000
   // list entries.
-  const std::string command =
-      "ulimit -v 12000 && " + CommandInFolder(folder, "> stdout");
-  const int raw = std::system(command.c_str());
+  const int raw = RunUnderMemoryLimit(folder, 12000);
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(1, WEXITSTATUS(raw));
   EXPECT_EQ("widget-stock: out of memory\n", ReadFile(folder / "stderr"));
@@ -604,9 +611,7 @@ TEST(EndToEndTest, OutOfMemoryAtStartUpIsAFailedRun) {
   WriteFile(folder / "transaction.txt", "R 1 2\n \n");
   WriteFile(folder / "stdin", "");
   for (int kib = 4000; kib <= 9000; kib += 20) {
-    const std::string command = "ulimit -v " + std::to_string(kib) + " && " +
-                                CommandInFolder(folder, "> stdout");
-    const int raw = std::system(command.c_str());
+    const int raw = RunUnderMemoryLimit(folder, kib);
     ASSERT_TRUE(WIFEXITED(raw)) << kib << " KiB: killed by a signal";
     const int status = WEXITSTATUS(raw);
     EXPECT_TRUE(status == 0 || status == 1 || status == 127)
@@ -630,9 +635,7 @@ TEST(EndToEndTest, OutOfMemoryInAPriceIsOutOfMemory) {
             "R 1 0." + std::string(5000000, '0') + "1\n \n");
   WriteFile(folder / "stdin", "");
   for (int kib = 14000; kib <= 34000; kib += 1000) {
-    const std::string command = "ulimit -v " + std::to_string(kib) + " && " +
-                                CommandInFolder(folder, "> stdout");
-    const int raw = std::system(command.c_str());
+    const int raw = RunUnderMemoryLimit(folder, kib);
     ASSERT_TRUE(WIFEXITED(raw)) << kib << " KiB: killed by a signal";
     const std::string err = ReadFile(folder / "stderr");
     if (WEXITSTATUS(raw) == 0) {
