@@ -227,6 +227,8 @@ TEST(CauseTest, NamesTheCauseOfCommonMistakes) {
        "1:2",
        {"spreadsheet", "plain text"},
        nullptr},
+      // One NUL between two characters is no UTF-16 text.
+      {std::string("S\0 1\n", 5), 0, "1:2", {"'\\x00'"}, "UTF-16"},
       {std::string("R\0\0\0 \0\0\0"
                    "1\0\0\0",
                    12),
