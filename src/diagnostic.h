@@ -38,11 +38,15 @@ enum class Field { kNone, kQuantityOfR, kPriceOfR, kQuantityOfS, kDiscountOfP };
 // At most this many warnings of a run are shown; the rest are counted.
 constexpr long kShownWarnings = 20;
 
-// At most about this many bytes of a text are quoted in a message, escapes
-// counted as shown.
-constexpr size_t kQuotedBytes = 40;
+// At most about this many columns of a text are quoted in a message,
+// escapes counted as shown.
+constexpr size_t kQuotedColumns = 40;
 
-// At most this many bytes of a line, around the caret, are shown.
+// The found text that a diagnostic keeps: enough bytes to fill a quote.
+constexpr size_t kFoundBytes = kQuotedColumns + 4;
+
+// At most this many bytes of a line, around the caret, are kept for an
+// excerpt; it shows no more than about 80 columns of them.
 constexpr size_t kExcerptBefore = 40;
 constexpr size_t kExcerptAfter = 40;
 
@@ -77,6 +81,15 @@ struct Diagnostic {
   Excerpt excerpt;  // empty for a problem with no text to show
   Note note;
   int errnum = 0;  // the errno of a read error or kTerminatorUnread
+  // The likely cause and what to do, behind the message: "a thousands
+  // separator: write 1500". Empty if none is known.
+  std::string hint;
+  // The hint is about the file as a whole, not a transaction: it stands in
+  // place of the message.
+  bool whole_file = false;
+  // Of kTextAtLineEnd: the index in found of the byte taken for the line
+  // end, where found starts in front of it.
+  size_t taken = 0;
 
   bool failed() const { return problem != Problem::kNone; }
   bool is_warning() const { return problem >= Problem::kTextAfterNumber; }
@@ -99,10 +112,10 @@ std::string format_file_error(const char* what, int errnum);
 
 // Returns text as a diagnostic quotes it: in single quotes, whole UTF-8
 // sequences as they are, other bytes that cannot be shown escaped ('\t',
-// '\x00', '\xc3'), cut short with "..." when long. A character that a
-// terminal would not show, or that reorders text, is shown as <U+XXXX>
-// and the first such is named behind the quote: '<U+200B>5' (U+200B is a
-// zero-width space).
+// '\x00', '\xc3', and '\\' for a backslash), cut short with "..." when
+// long. A character that a terminal would hide or obey is shown as
+// <U+XXXX>. The first character outside ASCII is named behind the quote:
+// '<U+200B>5' (U+200B ZERO WIDTH SPACE).
 std::string quote(std::string_view text);
 
 // How messages speak of the number read into a field: the type of its
@@ -115,13 +128,5 @@ struct FieldWords {
   const char* line_holds;
 };
 FieldWords words(Field field);
-
-// Returns the code point of the whole UTF-8 sequence that text starts with,
-// else the value of its first byte; 0 for empty text.
-char32_t first_character(std::string_view text);
-
-// Returns the length of the character that text starts with: a whole UTF-8
-// sequence where one starts, else one byte; 0 for empty text.
-size_t character_length(std::string_view text);
 
 #endif  // WIDGET_STOCK_DIAGNOSTIC_H_

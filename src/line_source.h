@@ -9,8 +9,9 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <string>
 #include <string_view>
+
+#include "number_text.h"
 
 // Where a character stands: line is the number of line ends before it plus
 // one (CR LF is one line end, a lone CR none), column its byte offset in
@@ -19,11 +20,6 @@ struct Position {
   long line = 1;
   long column = 1;
 };
-
-// The character classes of the "C" locale that the reading uses, with EOF
-// in none of them: white space as "%d" and "%f" skip it, and decimal digits.
-inline bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 class LineSource {
  public:
@@ -104,7 +100,6 @@ class LineSource {
   bool ends_in_line_feed_ = false;
   long line_number_ = 0;
   int read_errnum_ = 0;
-  std::string float_text_;  // what scan_float() hands to the C library
 };
 
 #endif  // WIDGET_STOCK_LINE_SOURCE_H_

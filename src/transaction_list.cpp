@@ -35,25 +35,26 @@ bool unfilled(const Node* head) {
   return head->getnext() == nullptr && head->info.type == 'X';
 }
 
+// Files *r behind the last node of the list that p is in: into that node
+// if the list is unfilled, else into a new node. Returns the node holding it.
+Node* file_behind_last(Node* p, Record* r) {
+  Node* last = last_node(p);
+  if (unfilled(last)) {
+    last->setinfo(r);
+    return last;
+  }
+  insaftr(last, r);
+  return last->getnext();
+}
+
 }  // namespace
 
 int assignlist(Node* receive, Node* promotion, Record* r) {
   if (r->type == 'R') {
-    Node* last = last_node(receive);
-    if (unfilled(last)) {
-      last->setinfo(r);
-    } else {
-      insaftr(last, r);
-    }
+    file_behind_last(receive, r);
   } else if (r->type == 'P') {
     // Each promotion stands twice, as two adjacent identical entries.
-    Node* last = last_node(promotion);
-    if (unfilled(last)) {
-      last->setinfo(r);
-    } else {
-      insaftr(last, r);
-    }
-    insaftr(last, r);
+    insaftr(file_behind_last(promotion, r), r);
   }
   return 0;
 }

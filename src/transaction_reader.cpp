@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "characters.h"
 #include "console.h"
 #include "console_format.h"
+#include "hint.h"
 
 namespace {
 
 const char kSeparator[] =
     "\n--------------------------------------------------------";
-
-bool is_blank(int c) { return c == ' ' || c == '\t'; }
 
 // The last number of a transaction of this type.
 Field last_field(char type) {
@@ -140,29 +140,18 @@ bool TransactionReader::read_line_end(const Record& r) {
 // fit in 32 bits.
 bool TransactionReader::read_int(Field field, std::int32_t* value) {
   skip_to_number();
+  const Position where = source_.position();
   const std::string_view text = source_.rest();
-  const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
-  if (sign == text.size() || !is_digit(text[sign])) {
-    const Position where = source_.position();
+  bool out_of_range = false;
+  const size_t length = scan_whole(text, value, &out_of_range);
+  if (length == 0) {
     return keep_error(Problem::kNoNumber, field, where, word_at(where));
   }
-  std::int32_t number = 0;
-  // from_chars takes a '-' but no '+'.
-  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-  const auto [end, error] =
-      std::from_chars(first, text.data() + text.size(), number);
-  const size_t length = static_cast<size_t>(end - text.data());
-  if (error == std::errc::result_out_of_range) {
-    // The number as written, its sign and digits, as much as is quoted.
-    const Position where = source_.position();
-    source_.skip(length);
-    return keep_error(
-        Problem::kOutOfRange, field, where,
-        std::string(text.substr(0, std::min(length, kQuotedBytes + 4))));
-  }
   source_.skip(length);
-  *value = number;
-  return true;
+  if (!out_of_range) return true;
+  // The number as written, its sign and digits, as much as is quoted.
+  return keep_error(Problem::kOutOfRange, field, where,
+                    std::string(text.substr(0, std::min(length, kFoundBytes))));
 }
 
 // Reads a price as fscanf's "%f" does. An error if the text spells no
@@ -197,8 +186,8 @@ void TransactionReader::skip_to_number() {
 void TransactionReader::check_number_end(Field field) {
   const int c = source_.peek();
   if (c == EOF || is_space(c)) return;
-  const Position where = source_.position();
-  warn(Problem::kTextAfterNumber, field, where, word_at(where));
+  warned_ = source_.position();
+  warn(Problem::kTextAfterNumber, field, warned_, word_at(warned_));
 }
 
 void TransactionReader::check_terminator_line(Position where) {
@@ -241,15 +230,57 @@ Diagnostic TransactionReader::diagnose(Problem problem, Field field,
   d.field = field;
   d.where = where;
   d.found = std::move(found);
-  if (problem != Problem::kReadError) d.excerpt = excerpt_at(where);
-  // A read error has no text to point at, and warnings but the space in
-  // the middle of a line stand on their own.
-  if (problem != Problem::kReadError &&
-      (!d.is_warning() || problem == Problem::kEndMidLine)) {
+  d.errnum = source_.read_errnum();
+  // A read error has no text to point at.
+  if (problem == Problem::kReadError) return d;
+  // Warnings but the space in the middle of a line stand on their own.
+  if (!d.is_warning() || problem == Problem::kEndMidLine) {
     d.note = note_for(where);
   }
-  d.errnum = source_.read_errnum();
+  // Whatever is read behind a character taken for a line end is read out
+  // of place; the note shows where that began.
+  if (d.note.kind == NoteKind::kLineEndTaken) {
+    d.hint = "the note below says why";
+  } else {
+    add_hint(&d);
+  }
+  d.excerpt = excerpt_at(d.where);
   return d;
+}
+
+void TransactionReader::add_hint(Diagnostic* d) const {
+  const std::string_view line = source_.line();
+  Spot spot;
+  spot.problem = d->problem;
+  spot.field = d->field;
+  spot.found = d->found.size();
+  spot.left_line = d->where.line > type_where_.line;
+  const size_t from = spot.left_line ? 0 : type_where_.column - 1;
+  spot.line = line.substr(from);
+  spot.at = static_cast<size_t>(d->where.column - 1) - from;
+  const char type = spot.left_line ? 0 : line[from];
+  spot.type = type == 'R' || type == 'S' || type == 'P' ? type : 0;
+  spot.starts_file = d->where.line == 1 && type_where_.column == 1;
+  const Hint hint = hint_for(spot);
+  d->hint = hint.text;
+  d->whole_file = hint.whole_file;
+  if (hint.at != spot.at) {
+    d->where.column = static_cast<long>(from + hint.at) + 1;
+    d->found = word_or_character_at(d->where);
+    if (d->problem == Problem::kTextAtLineEnd) d->taken = spot.at - hint.at;
+  }
+  // An error in a transaction that began behind a character taken for the
+  // line end follows from the warning about that character.
+  if (!d->is_warning() && type_where_.column > 1) {
+    d->hint = "the transaction began behind a character taken for the line "
+              "end, as warned above";
+  }
+  // A number that cannot be read straight behind another was warned of
+  // there, as text behind that number.
+  if (d->problem == Problem::kNoNumber && !d->hint.empty() &&
+      d->where.line == warned_.line && d->where.column == warned_.column) {
+    d->hint = "as warned above, " + d->hint;
+  }
 }
 
 Note TransactionReader::note_for(Position where) const {
@@ -293,7 +324,7 @@ std::string TransactionReader::word_at(Position where) const {
   const std::string_view rest =
       source_.line().substr(static_cast<size_t>(where.column - 1));
   size_t end = 0;
-  while (end < rest.size() && end < kQuotedBytes + 4 &&
+  while (end < rest.size() && end < kFoundBytes &&
          !is_space(static_cast<unsigned char>(rest[end]))) {
     ++end;
   }

@@ -85,6 +85,10 @@ class TransactionReader {
   // Returns a problem of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,
                       std::string found);
+  // Adds to *d the likely cause of its problem and what to do, and moves it
+  // to the start of the word it lies in or of the file, where the cause
+  // says so.
+  void add_hint(Diagnostic* d) const;
   // Returns the note that a problem at where gets: where its transaction
   // began, if that was on an earlier line; else the character that was
   // taken for the line end in front of the transaction's type, if one was;
@@ -106,6 +110,7 @@ class TransactionReader {
   Diagnostic error_;
   long warnings_found_ = 0;
   Position type_where_;  // where the current transaction's type stands
+  Position warned_{0, 0};  // where text behind a quantity was last warned of
   // The excerpt of the type's line, once the reading has left that line.
   Excerpt type_excerpt_;
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +9,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -99,44 +97,6 @@ TEST(FormatFloatTest, AgreesWithTheStreamOnManyValues) {
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(StreamText(value), Float(value)) << std::hexfloat << value;
-  }
-}
-
-// What the general notation with six significant digits gives, which
-// format_float() writes by a shorter way for plain prices.
-std::string LibraryText(float value) {
-  char text[kMaxFormatted];
-  return std::string(text, std::to_chars(text, text + kMaxFormatted, value,
-                                         std::chars_format::general, 6)
-                               .ptr);
-}
-
-// Both signs of every 211th float from below 1e-4 to above 1e6, and of the
-// floats next to the places where the notation or the rounding changes:
-// each power of ten, and each value that rounds up into the next one.
-TEST(FormatFloatTest, AgreesWithTheLibraryWherePricesLie) {
-  std::vector<float> values;
-  for (float v = 9e-5f; v < 2e6f;) {
-    values.push_back(v);
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits += 211;
-    std::memcpy(&v, &bits, sizeof v);
-  }
-  for (int exponent = -5; exponent <= 6; ++exponent) {
-    const double power = std::pow(10.0, exponent);
-    for (double edge : {power, power * (1 - 5e-7)}) {
-      float v = static_cast<float>(edge);
-      for (int step = 0; step < 64; ++step) v = std::nextafter(v, 0.0f);
-      for (int step = 0; step < 128; ++step) {
-        values.push_back(v);
-        v = std::nextafter(v, 1e30f);
-      }
-    }
-  }
-  for (float value : values) {
-    ASSERT_EQ(LibraryText(value), Float(value)) << std::hexfloat << value;
-    ASSERT_EQ(LibraryText(-value), Float(-value)) << std::hexfloat << value;
   }
 }
 

@@ -7,6 +7,12 @@
 
 namespace {
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 Excerpt Line(std::string text, long first_column = 1, bool cut_before = false,
              bool cut_after = false) {
   return Excerpt{std::move(text), first_column, cut_before, cut_after};
@@ -35,8 +41,8 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\x7f\x01", "'\\x7f\\x01'"},
       {"it's", "'it\\'s'"},
       {"a\\b", "'a\\\\b'"},
-      {"\xc3\xa9t\xc3\xa9",
-       "'\xc3\xa9t\xc3\xa9' (with U+00E9)"},  // whole UTF-8 sequences
+      {"\xc3\xa9t\xc3\xa9",  // whole UTF-8 sequences, the first named
+       "'\xc3\xa9t\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)"},
       {"\xc3", "'\\xc3'"},                    // a lone lead byte
       {"\xc3(", "'\\xc3('"},
       {"\xa9", "'\\xa9'"},                    // a lone continuation byte
@@ -46,21 +52,21 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\xf0\x80\x80\x80", "'\\xf0\\x80\\x80\\x80'"},  // overlong, four bytes
       {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
       {"\xf4\x8f\xbf\xbf", "'\xf4\x8f\xbf\xbf' (U+10FFFF)"},  // the last
-      {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80' (U+1F600)"},
+      {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80' (U+1F600 GRINNING FACE)"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
       // Characters that a terminal would not show, or that reorder text.
       {"\xe2\x80\x8b"
        "5",
-       "'<U+200B>5' (U+200B is a zero-width space)"},
+       "'<U+200B>5' (U+200B ZERO WIDTH SPACE)"},
       {"1.5\xe2\x80\xae"
        "0x",
-       "'1.5<U+202E>0x' (U+202E is a right-to-left override)"},
+       "'1.5<U+202E>0x' (U+202E RIGHT-TO-LEFT OVERRIDE)"},
       {"\xe2\x81\xa7\xe2\x80\x8b",
-       "'<U+2067><U+200B>' (U+2067 is a right-to-left isolate)"},
+       "'<U+2067><U+200B>' (U+2067 RIGHT-TO-LEFT ISOLATE)"},
       {"a\xef\xbb\xbf"
        "b",
-       "'a<U+FEFF>b' (U+FEFF is a byte-order mark)"},
-      {"\xc2\xad", "'<U+00AD>' (U+00AD is a soft hyphen)"},
+       "'a<U+FEFF>b' (U+FEFF ZERO WIDTH NO-BREAK SPACE)"},
+      {"\xc2\xad", "'<U+00AD>' (U+00AD SOFT HYPHEN)"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.quoted, quote(c.text)) << c.quoted;
 }
@@ -75,22 +81,19 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        Make(Problem::kNoNumber, Field::kQuantityOfS, 3, 3, "abc",
             Line("S abc")),
        "transaction.txt:3:3: error: expected a quantity (a whole number) "
-       "after 'S', found 'abc'; a word where the quantity belongs: write the "
-       "quantity in digits\n"
+       "after 'S', found 'abc'\n"
        "    3 | S abc\n"
        "      |   ^\n"},
       {"tabs are kept in the caret's line",
        Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
        "transaction.txt:12:5: error: expected a unit price (a number) after "
-       "the quantity, found 'x'; a letter where the unit price belongs: write "
-       "the unit price in digits\n"
+       "the quantity, found 'x'\n"
        "   12 | R\t1\tx\n"
        "      |  \t \t^\n"},
       {"the end of the file, just behind the line",
        Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 2, "", Line("P")),
        "transaction.txt:1:2: error: expected a discount in percent (a whole "
-       "number) after 'P', found the end of the file; the discount is "
-       "missing: 'P' takes a discount\n"
+       "number) after 'P', found the end of the file\n"
        "    1 | P\n"
        "      |  ^\n"},
       {"bytes that cannot be shown are escaped, and the caret follows",
@@ -104,8 +107,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S \xc3\xa9 1x")),
        "transaction.txt:1:7: warning: expected the end of the line after the "
-       "quantity, found 'x'; it is taken for the line end; a unit or text "
-       "behind the quantity: remove it\n"
+       "quantity, found 'x'; it is taken for the line end\n"
        "    1 | S \xc3\xa9 1x\n"
        "      |      ^\n"},
       {"a caret inside a UTF-8 sequence shows its bytes",
@@ -114,12 +116,13 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
             Note{NoteKind::kLineEndTaken, Position{1, 4}, "\xc3\xa9",
                  Line("S 1\xc3\xa9")}),
        "transaction.txt:1:5: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found '\\xa9'; the note "
-       "below says why\n"
+       "'P') or a space that ends the transactions, found the rest of "
+       "'\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)\n"
        "    1 | S 1\\xc3\\xa9\n"
        "      |        ^\n"
-       "transaction.txt:1:4: note: '\xc3\xa9' (U+00E9) was taken for the end "
-       "of this line, so the next transaction was read from behind it\n"
+       "transaction.txt:1:4: note: '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E "
+       "WITH ACUTE) was taken for the end of this line, so the next "
+       "transaction was read from behind it\n"
        "    1 | S 1\xc3\xa9\n"
        "      |    ^\n"},
       {"a character that reorders text is escaped; the caret follows",
@@ -127,8 +130,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
             Line("R 150 1.5\xe2\x80\xae"
                  "0x")),
        "transaction.txt:1:14: warning: expected the end of the line after the "
-       "unit price, found 'x'; it is taken for the line end; a unit or text "
-       "behind the unit price: remove it\n"
+       "unit price, found 'x'; it is taken for the line end\n"
        "    1 | R 150 1.5<U+202E>0x\n"
        "      |                   ^\n"},
       {"the caret under an escape",
@@ -137,7 +139,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
                  "2")),
        "transaction.txt:1:4: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found '<U+2067>' (U+2067 "
-       "is a right-to-left isolate)\n"
+       "RIGHT-TO-LEFT ISOLATE)\n"
        "    1 | S 1<U+2067>2\n"
        "      |    ^\n"},
       {"a zero-width space",
@@ -147,33 +149,69 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
             Line("R\xe2\x80\x8b"
                  "150 1")),
        "transaction.txt:1:2: error: expected a quantity (a whole number) after "
-       "'R', found '<U+200B>150' (U+200B is a zero-width space)\n"
+       "'R', found '<U+200B>150' (U+200B ZERO WIDTH SPACE)\n"
        "    1 | R<U+200B>150 1\n"
        "      |  ^\n"},
       {"a byte-order mark in the middle of a line",
        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S 1\xef\xbb\xbfx")),
        "transaction.txt:1:7: warning: expected the end of the line after the "
-       "quantity, found 'x'; it is taken for the line end; a unit or text "
-       "behind the quantity: remove it\n"
+       "quantity, found 'x'; it is taken for the line end\n"
        "    1 | S 1<U+FEFF>x\n"
        "      |            ^\n"},
       {"a window of a long line",
        Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 50, "x",
             Line(std::string(80, '7'), 10, true, true)),
-       "transaction.txt:1:50: warning: the quantity ends where 'x' begins; a "
-       "unit or text behind the quantity: remove it\n"
+       "transaction.txt:1:50: warning: the quantity ends where 'x' begins\n"
        "    1 | ..." +
-           std::string(80, '7') +
+           std::string(76, '7') +
            "...\n"
            "      |    " +
-           std::string(40, ' ') + "^\n"},
+           std::string(36, ' ') + "^\n"},
+      {"the window counts the columns that escapes take",
+       Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 42, "x",
+            Line(std::string(41, '\v') + "x" + std::string(38, '\v'))),
+       "transaction.txt:1:42: warning: the quantity ends where 'x' begins\n"
+       "    1 | ..." +
+           Repeated("\\x0b", 9) + "x" + Repeated("\\x0b", 9) +
+           "...\n"
+           "      |    " +
+           std::string(36, ' ') + "^\n"},
+      {"a backslash is escaped as in a quote",
+       Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3, "\\xc8",
+            Line("S \\xc8")),
+       "transaction.txt:1:3: error: expected a quantity (a whole number) after "
+       "'S', found '\\\\xc8'\n"
+       "    1 | S \\\\xc8\n"
+       "      |   ^\n"},
+      {"the hint follows the message",
+       [] {
+         Diagnostic d = Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3,
+                             "ten", Line("S ten"));
+         d.hint = "a number in words: write 10";
+         return d;
+       }(),
+       "transaction.txt:1:3: error: expected a quantity (a whole number) after "
+       "'S', found 'ten'; a number in words: write 10\n"
+       "    1 | S ten\n"
+       "      |   ^\n"},
+      {"a hint about the whole file stands in place of the message",
+       [] {
+         Diagnostic d = Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 1,
+                             "PK", Line("PK"));
+         d.hint = "this is a spreadsheet";
+         d.whole_file = true;
+         return d;
+       }(),
+       "transaction.txt:1:1: error: this is a spreadsheet\n"
+       "    1 | PK\n"
+       "      | ^\n"},
       {"an empty line shows no excerpt, a note its own",
        Make(Problem::kUnknownType, Field::kNone, 1, 6, "\n", Line(""),
             Note{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
        "transaction.txt:1:6: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the end of the "
-       "line; the note below says why\n"
+       "line\n"
        "transaction.txt:1:5: note: '%' was taken for the end of this line, so "
        "the next transaction was read from behind it\n"
        "    1 | P 10%\n"
@@ -202,27 +240,21 @@ TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
       {Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 6, ",50",
             Line("R 1 1,50")),
        "transaction.txt:1:6: warning: expected the end of the line after the "
-       "unit price, found ',50'; ',' is taken for the line end; the decimal "
-       "separator is '.': write 1.50"},
-      {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, ",50",
-            Line("S 1,50")),
-       "transaction.txt:1:4: warning: expected the end of the line after the "
-       "quantity, found ',50'; ',' is taken for the line end; a quantity is "
-       "a whole number, not '1,50'"},
+       "unit price, found ',50'; ',' is taken for the line end"},
       {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "\xc3\xa9",
             Line("S 1\xc3\xa9")),
        "transaction.txt:1:4: warning: expected the end of the line after the "
-       "quantity, found '\xc3\xa9' (U+00E9); its first byte is taken for the "
-       "line end"},
+       "quantity, found '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH "
+       "ACUTE); its first byte is taken for the line end"},
       {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
             Line("")),
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found '<U+FEFF>' (U+FEFF "
-       "is a byte-order mark); save the file without it"},
+       "ZERO WIDTH NO-BREAK SPACE)"},
       {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\n", Line("")),
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the end of the "
-       "line; an empty line: remove it"},
+       "line"},
       {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\r", Line("")),
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found a lone carriage "

@@ -263,7 +263,7 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
       {"S\tabc\n", kAt +
                        "1:3: error: expected a quantity (a whole number) after "
                        "'S', found 'abc'; a word where the quantity belongs: "
-                       "write the quantity in digits"},
+                       "give the quantity in digits"},
       {"R 1\n", kAt + "2:1: error: expected a unit price (a number) after the "
                       "quantity, found the end of the file; the unit price is "
                       "missing: 'R' takes a quantity and a unit price"},
@@ -283,26 +283,28 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
        "5\n",
        kAt + "1:5: error: expected a unit price (a number) after the quantity, "
              "found '\xe2\x82\xac"
-             "5' (with U+20AC); a currency sign before the number: write 5"},
+             "5' (U+20AC EURO SIGN); a currency sign or code: write 5"},
       {"\xef\xbb\xbfS 1\n", kAt +
                                 "1:1: error: expected a transaction type ('R', "
                                 "'S' or 'P') or a space that ends the "
-                                "transactions, found '<U+FEFF>S' (U+FEFF is a "
-                                "byte-order mark); save the file without it"},
+                                "transactions, found '<U+FEFF>S' (U+FEFF ZERO "
+                                "WIDTH NO-BREAK SPACE); a byte-order mark: "
+                                "save the file without it"},
       {"S 1\r\rS 2\n", kAt + "1:4: warning: expected the end of the line after "
                              "the quantity, found a lone carriage return (CR "
-                             "without LF); it is taken for the line end"},
+                             "without LF); it is taken for the line end; a "
+                             "file with CR-only line ends: save it with LF or "
+                             "CR LF line ends"},
       {"R 1 1,50\n \n", kAt +
                             "1:6: warning: expected the end of the line after "
                             "the unit price, found ',50'; ',' is taken for the "
-                            "line end; the decimal separator is '.': write "
-                            "1.50"},
+                            "line end; a decimal comma: write 1.50"},
       {" R 10 1.50\n P 5\n", kAt +
                                  "1:1: warning: this line starts with a space, "
                                  "which ends the transactions; the text behind "
                                  "it and the rest of the file are not read; "
-                                 "to read it as a transaction, remove the "
-                                 "spaces"},
+                                 "white space in front of the type: write R "
+                                 "10 1.50"},
       {" \t \r\nR 1 2\n", ""},  // blanks behind the leading space are fine
       {"S 1\x01\n \n", kAt + "1:4: warning: expected the end of the line after "
                              "the quantity, found '\\x01'; it is taken for the "
@@ -310,7 +312,7 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
       {"S 1\t%\n \n",
        kAt + "1:5: warning: expected the end of the line after the "
              "quantity, found '%'; it is taken for the line end; a unit or "
-             "text behind the quantity: remove it"},
+             "'%' behind the quantity: write S 1"},
       {"R 1 2\t \t", ""},  // blanks, then the end of the file
       {"S 1\t\n", ""},
   };

@@ -148,6 +148,19 @@ inline std::ostream& operator<<(std::ostream& out, const Record& r) {
              << r.discount << "}";
 }
 
+// A fresh receive list and promotion list, released when the case is done.
+struct Lists {
+  Lists() = default;
+  Lists(const Lists&) = delete;
+  Lists& operator=(const Lists&) = delete;
+  ~Lists() {
+    release_list(receive);
+    release_list(promotion);
+  }
+  Node* receive = new Node;
+  Node* promotion = new Node;
+};
+
 // The printed form of a node's link: what the program prints for it.
 inline std::string LinkText(const Node* node) {
   std::ostringstream out;

@@ -51,19 +51,6 @@ const FilingCase kFilingCases[] = {
      {kUnfilled}},
 };
 
-// A fresh receive list and promotion list, released when the case is done.
-struct Lists {
-  Lists() = default;
-  Lists(const Lists&) = delete;
-  Lists& operator=(const Lists&) = delete;
-  ~Lists() {
-    release_list(receive);
-    release_list(promotion);
-  }
-  Node* receive = new Node;
-  Node* promotion = new Node;
-};
-
 TEST(AssignlistTest, FromTheHeads) {
   for (const FilingCase& c : kFilingCases) {
     Lists lists;

@@ -125,12 +125,13 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
       "      |     ^\n"
       "transaction.txt:1:7: warning: expected the end of the line after the "
       "unit price, found a lone carriage return (CR without LF); it is taken "
-      "for the line end\n"
+      "for the line end; a file with CR-only line ends: save it with LF or CR "
+      "LF line ends\n"
       "    1 | R 12+3\\rP 10%\n"
       "      |       ^\n"
       "transaction.txt:1:12: warning: expected the end of the line after the "
-      "discount, found '%'; it is taken for the line end; a unit or text "
-      "behind the discount: remove it\n"
+      "discount, found '%'; it is taken for the line end; a unit or '%' "
+      "behind the discount: write 10\n"
       "    1 | R 12+3\\rP 10%\n"
       "      |             ^\n",
       reading.warnings);
@@ -223,14 +224,14 @@ const ErrorCase kErrorCases[] = {
     {"lower-case type", "S 1\nr 1 2\n ", "2:1 type 'r'"},
     {"type X", "X\n ", "1:1 type 'X'"},
     {"byte-order mark", "\xef\xbb\xbfR 1 2\n ",
-     "1:1 type '<U+FEFF>R' (U+FEFF is a byte-order mark)"},
+     "1:1 type '<U+FEFF>R' (U+FEFF ZERO WIDTH NO-BREAK SPACE)"},
     {"a whole character for a type", "S 1\n\xc3\xa9\n ",
-     "2:1 type '\xc3\xa9' (U+00E9)"},
+     "2:1 type '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)"},
     {"line end behind a hexadecimal quantity", "S 0x10\n ", "1:5 type '10'"},
     {"letters for a quantity", "S abc\n ", "1:3 number 'abc'"},
     {"letters for a price on a later line", "S 1\r\nR\t1\n\t abc def\n ",
      "3:3 number 'abc'"},
-    {"stale discount not filed", "R 1 2\nPR 5 1\n ", "2:2 number 'R'"},
+    {"stale discount not filed", "R 1 2\nPR 5 1\n ", "2:1 number 'PR'"},
     {"lone sign", "S -\n ", "1:3 number '-'"},
     {"sign and space", "S + 5\n ", "1:3 number '+'"},
     {"end of file for a quantity", "S", "1:2 number ''"},

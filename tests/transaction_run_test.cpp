@@ -9,19 +9,6 @@
 
 namespace {
 
-// A run's lists, released when the case is done.
-struct Lists {
-  Lists() = default;
-  Lists(const Lists&) = delete;
-  Lists& operator=(const Lists&) = delete;
-  ~Lists() {
-    release_list(receive);
-    release_list(promotion);
-  }
-  Node* receive = new Node;
-  Node* promotion = new Node;
-};
-
 std::string ReceiveForm(const Node* n, const std::string& quantity,
                         const std::string& price) {
   return "\n " + std::string(1, n->info.type) + " " + LinkText(n) + "\n " +

@@ -1,0 +1,35 @@
+// What the program knows of characters, from the Unicode data of GNU
+// libunistring: UTF-8 decoding, which characters a terminal would draw as
+// nothing or obey rather than show, their names and their widths.
+
+#ifndef WIDGET_STOCK_CHARACTERS_H_
+#define WIDGET_STOCK_CHARACTERS_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Decodes the character that text starts with into *c. Returns its length:
+// 1 for an ASCII byte, 2 to 4 for a well-formed UTF-8 sequence; 0 for empty
+// text and where no character starts (a lone or cut-short byte, an overlong
+// form, a surrogate, beyond U+10FFFF), with *c then the first byte's value.
+std::size_t decode(std::string_view text, char32_t* c);
+
+// Returns the length of the character that text starts with: a whole UTF-8
+// sequence where one starts, else one byte; 0 for empty text.
+std::size_t character_length(std::string_view text);
+
+// Whether a message shows c as <U+XXXX> rather than as itself, because a
+// terminal would hide it, draw it as nothing or take it for a command:
+// every control but the tab, every format character, line and paragraph
+// separator, and every default-ignorable code point.
+bool is_shown_as_code(char32_t c);
+
+// Returns "U+XXXX" and, where Unicode names c, its name:
+// "U+202F NARROW NO-BREAK SPACE".
+std::string name_of(char32_t c);
+
+// Returns how many columns a terminal gives c: 2 for a wide character, else 1.
+int columns_of(char32_t c);
+
+#endif  // WIDGET_STOCK_CHARACTERS_H_

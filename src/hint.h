@@ -1,0 +1,51 @@
+// The likely cause of a problem in the transaction file, and what to do
+// about it. A file of the wrong kind is named by a few rows of its own.
+// Otherwise the problem's line is repaired as a whole: its fields are split
+// anew, its type is made one upper-case letter, and each number is undone
+// of the mistakes people make in writing one (a thousands separator, a
+// decimal comma, a currency sign, digits of another script, ...). The first
+// mistake undone at the problem is named, and the repair is offered as text
+// to write only if it reads back as a whole transaction.
+
+#ifndef WIDGET_STOCK_HINT_H_
+#define WIDGET_STOCK_HINT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "diagnostic.h"
+
+// A problem where the reader finds it.
+struct Spot {
+  Problem problem = Problem::kNone;
+  Field field = Field::kNone;  // the number the problem is about, if any
+  char type = 0;  // the transaction's type, 0 where the type is the problem
+  // The transaction's text: its line from its type on, the line end left
+  // out, and where in it the problem is, with how many bytes were found
+  // there (0 at the line end).
+  std::string_view line;
+  std::size_t at = 0;
+  std::size_t found = 0;
+  bool starts_file = false;  // line is the file's first, and whole
+  bool left_line = false;  // a number was looked for on the lines below
+};
+
+struct Hint {
+  // The cause and what to do ("a thousands separator: write 1500"), or
+  // empty if no likely cause is known.
+  std::string text;
+  // Where the problem is placed: spot.at, or the start of the word that it
+  // lies in, or 0 for a problem with the file as a whole.
+  std::size_t at = 0;
+  bool whole_file = false;  // text is about the file, not a transaction
+};
+
+// Returns the hint for a problem at spot. Looks at no more than the first
+// kRepairedBytes of the line. REQUIRES: spot.at <= spot.line.size().
+Hint hint_for(const Spot& spot);
+
+// A longer line is not repaired: no person types one.
+constexpr std::size_t kRepairedBytes = 1024;
+
+#endif  // WIDGET_STOCK_HINT_H_

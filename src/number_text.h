@@ -1,0 +1,42 @@
+// How the transaction file spells its numbers and its lines: the pure
+// readers of a whole number and of a price that the reading uses, and what
+// a line must be to read as one transaction with nothing to report.
+
+#ifndef WIDGET_STOCK_NUMBER_TEXT_H_
+#define WIDGET_STOCK_NUMBER_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The character classes of the "C" locale that the reading uses, with EOF
+// in none of them. White space is what "%d" and "%f" skip, line ends
+// included; a blank is white space within a line, a space or a tab.
+inline bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_blank(int c) { return c == ' ' || c == '\t'; }
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// Reads a whole number as "%d" does at the start of text, white space not
+// skipped: an optional sign, then decimal digits. Returns how many bytes it
+// spans, 0 if it has no digits. Sets *value if it fits in 32 bits, else
+// sets *out_of_range and leaves *value. REQUIRES: neither pointer is null.
+std::size_t scan_whole(std::string_view text, std::int32_t* value,
+                       bool* out_of_range);
+
+// Reads a price as "%f" does at the start of text, white space not skipped:
+// the longest spelling of a float there, "inf" and "nan" included. Returns
+// how many bytes it used, 0 if none, with *value set only then. Ends the
+// run through fail_for_memory() if the C library finds no memory for it.
+// REQUIRES: value is not null.
+std::size_t scan_price(std::string_view text, float* value);
+
+// Returns how many numbers a transaction of type takes: 2 for 'R', else 1.
+int numbers_taken(char type);
+
+// Whether line (its line end left out) reads as one whole transaction with
+// nothing to report: a type 'R', 'S' or 'P' first, then its numbers, each
+// behind blanks (none needed behind the type), whole, in range and finite,
+// and nothing but blanks behind the last.
+bool reads_as_transaction(std::string_view line);
+
+#endif  // WIDGET_STOCK_NUMBER_TEXT_H_
