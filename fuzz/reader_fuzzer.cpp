@@ -5,9 +5,10 @@
 // read, and every problem points at a real place in the bytes: it shows a
 // bounded window of its line around the caret, its note points at an
 // earlier place, and a problem with a found character names the byte that
-// stands there, and no character that hides or reorders text is shown
-// raw. The same bytes also go through LineSource::scan_float
-// and fscanf's "%f" side by side, which must read the same.
+// stands there, no character that a terminal hides or obeys is shown raw,
+// and a text that a hint says to write reads back as a whole transaction.
+// The same bytes also go through LineSource::scan_float and fscanf's "%f"
+// side by side, which must read the same.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "characters.h"
 #include "diagnostic.h"
+#include "number_text.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
@@ -100,16 +103,36 @@ void check_excerpt(Position where, const Excerpt& e,
         "an excerpt is marked cut exactly where it is");
 }
 
-// Whether text holds, raw, the UTF-8 bytes of a character that a terminal
-// draws as nothing or that reorders the text around it.
+// Whether text holds, raw, a character outside ASCII that a terminal would
+// hide, draw as nothing or obey.
 bool holds_hidden(const std::string& text) {
-  static const char* const kHidden[] = {
-      "\u00ad", "\u061c", "\u200b", "\u200c", "\u200d", "\u200e",
-      "\u200f", "\u2028", "\u2029", "\u202a", "\u202b", "\u202c",
-      "\u202d", "\u202e", "\u2060", "\u2061", "\u2062", "\u2063",
-      "\u2064", "\u2066", "\u2067", "\u2068", "\u2069", "\ufeff"};
-  for (const char* hidden : kHidden) {
-    if (text.find(hidden) != std::string::npos) return true;
+  for (size_t i = 0; i < text.size(); i += character_length(text.substr(i))) {
+    char32_t c = 0;
+    if (decode(text.substr(i), &c) > 1 && is_shown_as_code(c)) return true;
+  }
+  return false;
+}
+
+// Whether a text that d says to write, put in place of the line or of the
+// number at d's place, reads as a transaction with nothing to report.
+bool reads_back(const Diagnostic& d, const std::string& line) {
+  const size_t write = d.hint.find(": write ");
+  if (write == std::string::npos) return true;
+  const std::string text = d.hint.substr(write + 8);
+  if (text[0] == 'R' || text[0] == 'S' || text[0] == 'P') {
+    return reads_as_transaction(text);
+  }
+  size_t begin = static_cast<size_t>(d.where.column - 1);
+  size_t end = begin;
+  while (begin > 0 && !is_blank(line[begin - 1])) --begin;
+  while (end < line.size() && !is_blank(line[end])) ++end;
+  // The transaction starts the line, or stands behind a character taken
+  // for a line end; its type may be glued to the number.
+  for (size_t start = 0; start < begin + 1; ++start) {
+    const std::string fixed =
+        line.substr(start, std::max(begin, start + 1) - start) + text +
+        line.substr(end);
+    if (reads_as_transaction(fixed)) return true;
   }
   return false;
 }
@@ -146,7 +169,9 @@ void check_diagnostic(const Diagnostic& d,
   const std::string text = format_diagnostic(d);
   check(text.size() < 2000, "a diagnostic's text is bounded");
   check(!holds_hidden(text),
-        "no character that hides or reorders text is shown raw");
+        "no character that a terminal hides or obeys is shown raw");
+  check(reads_back(d, lines[d.where.line - 1]),
+        "a text to write reads back as a whole transaction");
 }
 
 // A read-only stream over a copy of bytes.

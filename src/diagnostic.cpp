@@ -99,8 +99,9 @@ std::string message(const Diagnostic& d) {
     case Problem::kUnknownType:
       return "expected a transaction type ('R', 'S' or 'P') or a space that "
              "ends the transactions, found " +
-             (rest_of_character(d) ? "the rest of " + found_character(d.note.found)
-                                   : found_character(d.found));
+             (rest_of_character(d)
+                  ? "the rest of " + found_character(d.note.found)
+                  : found_character(d.found));
     case Problem::kNoNumber:
       return std::string("expected ") + field.expected + ", found " +
              found_number(d.found);
@@ -169,8 +170,8 @@ std::string format_excerpt(const Excerpt& e, Position where) {
   }
   if (caret_piece == std::string::npos) caret_piece = pieces.size();
   size_t first = caret_piece;
-  for (size_t columns = 0; first > 0 && columns + pieces[first - 1].columns <=
-                                            kColumnsBefore;) {
+  for (size_t columns = 0;
+       first > 0 && columns + pieces[first - 1].columns <= kColumnsBefore;) {
     columns += pieces[--first].columns;
   }
   size_t last = caret_piece;

@@ -15,11 +15,34 @@ namespace {
 // The mistakes that a repair undoes, in the order in which a message names
 // them when several meet at the problem.
 enum Mistake {
-  kInvisible, kSecondTransaction, kLeadingBlank, kListMarker, kFieldNames, kTypeWord, kLowerType,
-  kSeparator, kQuotes, kSpacedGroups, kCurrency, kFullWidth, kOtherDigits,
-  kDash, kParentheses, kLetterDigit, kNumberWord, kAmbiguousComma, kGrouping,
-  kDecimalComma, kExponent, kPointInWhole, kNotWhole, kExtraPoint, kUnit,
-  kTooMany, kNote, kOtherSpace,
+  kInvisible,
+  kSecondTransaction,
+  kLeadingBlank,
+  kListMarker,
+  kFieldNames,
+  kTypeWord,
+  kLowerType,
+  kSeparator,
+  kQuotes,
+  kSpacedGroups,
+  kCurrency,
+  kFullWidth,
+  kOtherDigits,
+  kDash,
+  kParentheses,
+  kLetterDigit,
+  kNumberWord,
+  kAmbiguousComma,
+  kGrouping,
+  kDecimalComma,
+  kExponent,
+  kPointInWhole,
+  kNotWhole,
+  kExtraPoint,
+  kUnit,
+  kTooMany,
+  kNote,
+  kOtherSpace,
 };
 
 // What a message says of each mistake: its likely cause, and what to do
@@ -36,7 +59,8 @@ const Words kWords[] = {
     {"two transactions on one line", "start the second on a line of its own",
      false},
     {"white space in front of the type", "remove it", true},
-    {"a list marker or time stamp in front of the type", "remove it", true},
+    {"a line number, list marker or time stamp in front of the type",
+     "remove it", true},
     {"field names in front of the values", "remove them", true},
     {"a type is one letter", "keep its first letter", true},
     {"types are upper case", "use 'R', 'S' or 'P'", true},
@@ -162,8 +186,8 @@ bool undo_other_digits(std::u32string* t, bool) {
   return applied;
 }
 bool undo_dash(std::u32string* t, bool) {
-  const bool applied = !t->empty() && (*t)[0] >= 0x80 &&
-                       uc_is_property_dash((*t)[0]);
+  const bool applied =
+      !t->empty() && (*t)[0] >= 0x80 && uc_is_property_dash((*t)[0]);
   if (applied) (*t)[0] = '-';
   return applied;
 }
@@ -175,8 +199,9 @@ bool undo_parentheses(std::u32string* t, bool) {
 bool undo_currency(std::u32string* t, bool) {
   const size_t before = t->size();
   for (size_t s = sign_of(*t); t->size() > s;) {
-    const size_t length = is_currency((*t)[s]) ? 1
-                          : is_currency_code(t->substr(s, 3)) ? 3 : 0;
+    const size_t length = is_currency((*t)[s])                ? 1
+                          : is_currency_code(t->substr(s, 3)) ? 3
+                                                              : 0;
     if (length == 0) break;
     t->erase(s, length);
   }
@@ -198,13 +223,14 @@ bool undo_letter_digits(std::u32string* t, bool) {
       rest.find_first_of(kLetters) == rest.npos) {
     return false;
   }
-  for (char32_t& c : *t) c = c == 'l' || c == 'I' ? '1' : c == 'O' || c == 'o' ? '0' : c;
+  for (char32_t& c : *t)
+    c = c == 'l' || c == 'I' ? '1' : c == 'O' || c == 'o' ? '0' : c;
   return true;
 }
 bool undo_number_word(std::u32string* t, bool) {
   static const char32_t* const kNames[] = {
-      U"zero", U"one", U"two", U"three", U"four", U"five", U"six",
-      U"seven", U"eight", U"nine", U"ten", U"eleven", U"twelve"};
+      U"zero",  U"one",   U"two",  U"three", U"four",   U"five",  U"six",
+      U"seven", U"eight", U"nine", U"ten",   U"eleven", U"twelve"};
   for (int value = 0; value <= 12; ++value) {
     if (lower(*t) != kNames[value]) continue;
     *t = value < 10 ? std::u32string(1, U'0' + value)
@@ -257,8 +283,8 @@ std::vector<size_t> groups(std::u32string_view t, char32_t g, size_t* end) {
 bool is_ambiguous_comma(std::u32string* t, bool whole) {
   size_t end = 0;
   const std::vector<size_t> lengths = groups(*t, ',', &end);
-  return !whole && end == t->size() && lengths.size() == 2 &&
-         lengths[0] >= 1 && lengths[0] <= 3 && lengths[1] == 3;
+  return !whole && end == t->size() && lengths.size() == 2 && lengths[0] >= 1 &&
+         lengths[0] <= 3 && lengths[1] == 3;
 }
 bool undo_grouping(std::u32string* t, bool whole) {
   if (is_ambiguous_comma(t, whole)) return false;
@@ -266,19 +292,21 @@ bool undo_grouping(std::u32string* t, bool whole) {
     size_t end = 0;
     const std::vector<size_t> n = groups(*t, g, &end);
     const size_t last = n.size() - 1;
-    const bool western = last > 0 && n[0] >= 1 && n[0] <= 3 &&
-                         std::all_of(n.begin() + 1, n.end(),
-                                     [](size_t k) { return k == 3; });
+    const bool western =
+        last > 0 && n[0] >= 1 && n[0] <= 3 &&
+        std::all_of(n.begin() + 1, n.end(), [](size_t k) { return k == 3; });
     const bool indian = g == ',' && last > 1 && n[0] >= 1 && n[0] <= 2 &&
                         n[last] == 3 &&
                         std::all_of(n.begin() + 1, n.end() - 1,
                                     [](size_t k) { return k == 2; });
     const std::u32string rest = t->substr(end);
-    const bool fraction = rest.size() > 1 && (rest[0] == '.' || rest[0] == ',') &&
-                          rest[0] != g && all_of(rest.substr(1), is_ascii_digit);
+    const bool fraction = rest.size() > 1 &&
+                          (rest[0] == '.' || rest[0] == ',') && rest[0] != g &&
+                          all_of(rest.substr(1), is_ascii_digit);
     // A point behind a whole number goes with its separators: "1,500.".
     const bool point = whole && rest == U".";
-    if ((!western && !indian) || (!rest.empty() && !fraction && !point)) continue;
+    if ((!western && !indian) || (!rest.empty() && !fraction && !point))
+      continue;
     std::u32string digits = t->substr(0, end);
     digits.erase(std::remove(digits.begin(), digits.end(), g), digits.end());
     *t = digits + (fraction ? U"." + rest.substr(1) : U"");
@@ -288,8 +316,9 @@ bool undo_grouping(std::u32string* t, bool whole) {
 }
 bool undo_decimal_comma(std::u32string* t, bool whole) {
   const size_t comma = t->find(',');
-  if (whole || comma == t->npos || t->find_first_of(U".,", comma + 1) != t->npos ||
-      comma == sign_of(*t) || comma + 1 == t->size()) {
+  if (whole || comma == t->npos ||
+      t->find_first_of(U".,", comma + 1) != t->npos || comma == sign_of(*t) ||
+      comma + 1 == t->size()) {
     return false;
   }
   (*t)[comma] = '.';
@@ -308,6 +337,11 @@ bool is_not_whole(std::u32string* t, bool whole) {
   return whole && starts_number(*t) && t->find_first_of(U".,") != t->npos;
 }
 bool undo_extra_point(std::u32string* t, bool whole) {
+  if (!whole && t->size() > 1 && t->back() == '.' &&
+      t->find('.') < t->size() - 1) {
+    t->pop_back();  // "1.50."
+    return true;
+  }
   const size_t points = t->find(U"..");
   if (whole || points == t->npos) return false;
   t->erase(points, t->find_first_not_of('.', points) - points - 1);
@@ -318,13 +352,20 @@ const struct {
   Mistake mistake;
   bool (*undo)(std::u32string* t, bool whole);
 } kNumberRepairs[] = {
-    {kFullWidth, undo_full_width},   {kOtherDigits, undo_other_digits},
-    {kDash, undo_dash},              {kParentheses, undo_parentheses},
-    {kCurrency, undo_currency},      {kLetterDigit, undo_letter_digits},
-    {kNumberWord, undo_number_word}, {kUnit, undo_unit},
-    {kExponent, undo_exponent},      {kAmbiguousComma, is_ambiguous_comma},
-    {kGrouping, undo_grouping},      {kDecimalComma, undo_decimal_comma},
-    {kPointInWhole, undo_point_in_whole}, {kNotWhole, is_not_whole},
+    {kFullWidth, undo_full_width},
+    {kOtherDigits, undo_other_digits},
+    {kDash, undo_dash},
+    {kParentheses, undo_parentheses},
+    {kCurrency, undo_currency},
+    {kLetterDigit, undo_letter_digits},
+    {kNumberWord, undo_number_word},
+    {kUnit, undo_unit},
+    {kExponent, undo_exponent},
+    {kAmbiguousComma, is_ambiguous_comma},
+    {kGrouping, undo_grouping},
+    {kDecimalComma, undo_decimal_comma},
+    {kPointInWhole, undo_point_in_whole},
+    {kNotWhole, is_not_whole},
     {kExtraPoint, undo_extra_point},
 };
 
@@ -378,8 +419,8 @@ void split(const std::vector<Char>& cs, char32_t separator, Repair* r) {
       r->note(kQuotes, ch.begin, ch.end);
     }
     const bool splits =
-        at_end || (!quoted && (is_gap(ch.c) || (ch.c == separator &&
-                                               !groups_digits(cs, i))));
+        at_end || (!quoted && (is_gap(ch.c) ||
+                               (ch.c == separator && !groups_digits(cs, i))));
     if (splits) {
       if (!field.text.empty()) {
         r->fields.push_back(field);
@@ -403,8 +444,8 @@ void split(const std::vector<Char>& cs, char32_t separator, Repair* r) {
   }
 }
 
-// Whether t stands in front of a type as a list marker ("-", "*", "1.") or
-// a time stamp ("[10:42]", "2026-12-16").
+// Whether t stands in front of a type as a line number, a list marker
+// ("-", "*", "1.") or a time stamp ("[10:42]", "2026-12-16").
 bool is_marker(std::u32string_view t) {
   if (t == U"-" || t == U"*" || t == U"+" || t == U"\u2022") return true;
   return std::all_of(t.begin(), t.end(),
@@ -413,8 +454,7 @@ bool is_marker(std::u32string_view t) {
                               std::u32string_view(U"[]():./-T").find(c) !=
                                   std::u32string_view::npos;
                      }) &&
-         std::any_of(t.begin(), t.end(), is_ascii_digit) &&
-         !all_of(t, is_ascii_digit);
+         std::any_of(t.begin(), t.end(), is_ascii_digit);
 }
 
 // Undoes what stands in front of the type and field names, and makes the
@@ -433,6 +473,9 @@ char32_t repair_type(Repair* r) {
       r->note(kFieldNames, p.begin, p.end);
       p.text.erase(0, name + 1);
     }
+  }
+  if (!f.empty() && undo_full_width(&f[0].text, false)) {
+    r->note(kFullWidth, f[0].begin, f[0].end);
   }
   if (f.empty() || !is_type(upper(f[0].text[0]))) return 0;
   Piece& first = f[0];
@@ -467,20 +510,22 @@ bool repair_count(char32_t type, Repair* r) {
   std::vector<Piece>& f = r->fields;
   const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
   for (size_t i = 1; i < f.size();) {
-    const bool currency = all_of(f[i].text, is_currency) ||
-                          is_currency_code(f[i].text);
+    const bool currency =
+        all_of(f[i].text, is_currency) || is_currency_code(f[i].text);
     if (!currency || f.size() <= 2) {
       ++i;
       continue;
     }
-    r->note(kCurrency, f[i].begin, f[i].end, field_of(type, std::min(i, wanted - 1)));
+    r->note(kCurrency, f[i].begin, f[i].end,
+            field_of(type, std::min(i, wanted - 1)));
     f.erase(f.begin() + static_cast<long>(i));
   }
   for (size_t i = 1; f.size() > wanted && i + 1 < f.size();) {
     const std::u32string& head = f[i].text;
     const std::u32string_view next = f[i + 1].text;
     if (!f[i + 1].spaced || head.size() - sign_of(head) > 3 ||
-        !all_of(std::u32string_view(head).substr(sign_of(head)), is_ascii_digit) ||
+        !all_of(std::u32string_view(head).substr(sign_of(head)),
+                is_ascii_digit) ||
         next.size() < 3 || !all_of(next.substr(0, 3), is_ascii_digit) ||
         (next.size() > 3 && next[3] != '.' && next[3] != ',')) {
       ++i;
@@ -494,7 +539,8 @@ bool repair_count(char32_t type, Repair* r) {
   if (f.size() > wanted) {
     const std::u32string& extra = f[wanted].text;
     Mistake m = kNote;
-    if (is_type(extra[0]) && (extra.size() == 1 || starts_number(extra.substr(1)))) {
+    if (is_type(extra[0]) &&
+        (extra.size() == 1 || starts_number(extra.substr(1)))) {
       m = kSecondTransaction;
     } else if (starts_number(extra)) {
       m = kTooMany;
@@ -520,9 +566,13 @@ bool repair(std::string_view line, char type, Repair* r, std::string* out) {
     i += length;
   }
   size_t blanks = 0;
-  while (blanks < cs.size() && is_blank(static_cast<int>(cs[blanks].c))) ++blanks;
-  if (blanks > 0 && blanks < cs.size()) r->note(kLeadingBlank, 0, cs[blanks].begin);
-  const char32_t guess = type != 0 ? type : blanks < cs.size() ? upper(cs[blanks].c) : 0;
+  while (blanks < cs.size() && is_blank(static_cast<int>(cs[blanks].c)))
+    ++blanks;
+  if (blanks > 0 && blanks < cs.size())
+    r->note(kLeadingBlank, 0, cs[blanks].begin);
+  const char32_t guess = type != 0            ? type
+                         : blanks < cs.size() ? upper(cs[blanks].c)
+                                              : 0;
   split(cs, separator_of(cs, 1 + static_cast<size_t>(numbers_taken(guess))), r);
   const char32_t repaired = repair_type(r);
   if (repaired == 0 || (type != 0 && repaired != static_cast<char32_t>(type)) ||
@@ -655,7 +705,9 @@ const struct {
   const char* words;
 } kRows[] = {
     {false,
-     [](const Spot& s) { return s.starts_file && starts_with(s.line, "\xef\xbb\xbf"); },
+     [](const Spot& s) {
+       return s.starts_file && starts_with(s.line, "\xef\xbb\xbf");
+     },
      "a byte-order mark: save the file without it"},
     {true,
      [](const Spot& s) {
@@ -666,8 +718,8 @@ const struct {
      "text"},
     {true,
      [](const Spot& s) {
-       return starts_with(s.line, "\xff\xfe") || starts_with(s.line, "\xfe\xff") ||
-              has_wide_text(s.line);
+       return starts_with(s.line, "\xff\xfe") ||
+              starts_with(s.line, "\xfe\xff") || has_wide_text(s.line);
      },
      "this file is in UTF-16 or UTF-32: save it as UTF-8"},
     {false, [](const Spot& s) { return !is_utf8(s.line); },
@@ -678,11 +730,20 @@ const struct {
        const char c = first < s.line.size() ? s.line[first] : '\0';
        const char next = first + 1 < s.line.size() ? s.line[first + 1] : '\0';
        return s.starts_file &&
-              (c == '{' || (c == '[' && std::string_view("{[\" ").find(next) != std::string_view::npos) ||
-               (c == '<' && (std::isalpha(next) || next == '?' || next == '!')));
+              (c == '{' ||
+               (c == '[' && std::string_view("{[\" ").find(next) !=
+                                std::string_view::npos) ||
+               (c == '<' &&
+                (std::isalpha(next) || next == '?' || next == '!')));
      },
      "this is a JSON, XML or HTML file: save the transactions as plain text, "
      "one a line"},
+    {false,
+     [](const Spot& s) {
+       return s.problem == Problem::kUnknownType &&
+              one_of(first_word(s.line), "|end|eof|stop|done|quit|exit|.|");
+     },
+     "to end the transactions, start a line with a space"},
     {false,
      [](const Spot& s) {
        return s.starts_file && s.line.size() > 1 && std::isalpha(s.line[0]) &&
@@ -695,15 +756,13 @@ const struct {
        return one_of(first_word(s.line), "|total|totals|sum|subtotal|");
      },
      "a totals row: remove this line"},
-    {false, [](const Spot& s) { return s.line.empty() && s.problem == Problem::kUnknownType; },
-     "an empty line: remove it"},
     {false,
      [](const Spot& s) {
-       return s.problem == Problem::kUnknownType &&
-              one_of(first_word(s.line), "|end|eof|stop|done|quit|exit|.|");
+       return s.line.empty() && s.problem == Problem::kUnknownType;
      },
-     "to end the transactions, start a line with a space"},
-    {false, [](const Spot& s) { return s.at < s.line.size() && s.line[s.at] == '\r'; },
+     "an empty line: remove it"},
+    {false,
+     [](const Spot& s) { return s.at < s.line.size() && s.line[s.at] == '\r'; },
      "a file with CR-only line ends: save it with LF or CR LF line ends"},
     {false,
      [](const Spot& s) {
@@ -727,12 +786,16 @@ std::string last_resort(const Spot& s) {
            "' takes " + w.line_holds;
   }
   if (s.problem == Problem::kUnknownType && s.at == 0 &&
-      starts_number(std::u32string(1, static_cast<unsigned char>(c)) +
-                    (s.line.size() > 1 ? std::u32string(1, static_cast<unsigned char>(s.line[1])) : U"")) &&
+      starts_number(
+          std::u32string(1, static_cast<unsigned char>(c)) +
+          (s.line.size() > 1
+               ? std::u32string(1, static_cast<unsigned char>(s.line[1]))
+               : U"")) &&
       s.found <= 16) {
     return "a number where the type belongs: start the line with its type";
   }
-  if (s.problem == Problem::kNoNumber && std::isalpha(static_cast<unsigned char>(c))) {
+  if (s.problem == Problem::kNoNumber &&
+      std::isalpha(static_cast<unsigned char>(c))) {
     return std::string("a word where the ") + w.noun + " belongs: give the " +
            w.noun + " in digits";
   }
@@ -746,13 +809,16 @@ std::string last_resort(const Spot& s) {
 // middle of a word of letters ("Receive", the "EUR" of "3.10EUR").
 size_t word_start(const Spot& s) {
   const auto letter = [&s](size_t i) {
-    return i < s.line.size() && std::isalpha(static_cast<unsigned char>(s.line[i]));
+    return i < s.line.size() &&
+           std::isalpha(static_cast<unsigned char>(s.line[i]));
   };
   size_t start = s.at;
   while (letter(start) && start > 0 && letter(start - 1)) --start;
   size_t end = s.at;
   while (letter(end)) ++end;
-  const bool whole_word = end == s.line.size() || !std::isalnum(static_cast<unsigned char>(s.line[end]));
+  const bool whole_word =
+      end == s.line.size() ||
+      !std::isalnum(static_cast<unsigned char>(s.line[end]));
   return whole_word ? start : s.at;
 }
 
@@ -770,7 +836,8 @@ Hint hint_for(const Spot& spot) {
       if (row.whole_file) hint.at = 0;
       return hint;
     }
-    hint.text = repair_hint(spot, hint.at, spot.at + std::max<size_t>(spot.found, 1));
+    hint.text =
+        repair_hint(spot, hint.at, spot.at + std::max<size_t>(spot.found, 1));
   }
   const bool terminator = spot.problem == Problem::kTextBehindTerminator;
   if (terminator && hint.text.find(": write ") == std::string::npos) {

@@ -28,7 +28,7 @@ struct Spot {
   std::size_t at = 0;
   std::size_t found = 0;
   bool starts_file = false;  // line is the file's first, and whole
-  bool left_line = false;  // a number was looked for on the lines below
+  bool left_line = false;    // a number was looked for on the lines below
 };
 
 struct Hint {

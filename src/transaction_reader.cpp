@@ -272,8 +272,9 @@ void TransactionReader::add_hint(Diagnostic* d) const {
   // An error in a transaction that began behind a character taken for the
   // line end follows from the warning about that character.
   if (!d->is_warning() && type_where_.column > 1) {
-    d->hint = "the transaction began behind a character taken for the line "
-              "end, as warned above";
+    d->hint =
+        "the transaction began behind a character taken for the line "
+        "end, as warned above";
   }
   // A number that cannot be read straight behind another was warned of
   // there, as text behind that number.

@@ -109,7 +109,7 @@ class TransactionReader {
   WarningHandler on_warning_;
   Diagnostic error_;
   long warnings_found_ = 0;
-  Position type_where_;  // where the current transaction's type stands
+  Position type_where_;    // where the current transaction's type stands
   Position warned_{0, 0};  // where text behind a quantity was last warned of
   // The excerpt of the type's line, once the reading has left that line.
   Excerpt type_excerpt_;

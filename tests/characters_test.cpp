@@ -1,1 +1,50 @@
 #include "characters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(DecodeTest, WholeSequencesOnly) {
+  const struct {
+    std::string text;
+    size_t length;
+    char32_t c;
+  } cases[] = {
+      {"a", 1, 'a'},
+      {"\xc3\xa9!", 2, 0xe9},
+      {"\xe2\x80\xaf", 3, 0x202f},
+      {"\xf0\x9f\x98\x80", 4, 0x1f600},
+      {"\xf1\x80\x80\x80", 4, 0x40000},  // lead bytes F1 to F3
+      {"\xf3\xbf\xbf\xbf", 4, 0xfffff},
+      {"\xf4\x8f\xbf\xbf", 4, 0x10ffff},
+      {"\xf4\x90\x80\x80", 0, 0xf4},  // beyond U+10FFFF
+      {"\xf1\x80\x80", 0, 0xf1},      // cut short
+      {"\xa9", 0, 0xa9},              // a lone continuation byte
+      {"\xc0\xaf", 0, 0xc0},          // an overlong '/'
+      {"\xe0\x80\x80", 0, 0xe0},      // overlong
+      {"\xed\xa0\x80", 0, 0xed},      // a surrogate
+      {"", 0, 0},
+  };
+  for (const auto& c : cases) {
+    char32_t decoded = 0;
+    EXPECT_EQ(c.length, decode(c.text, &decoded)) << c.text;
+    EXPECT_EQ(c.c, decoded) << c.text;
+    EXPECT_EQ(c.text.empty()  ? 0
+              : c.length == 0 ? 1
+                              : c.length,
+              character_length(c.text));
+  }
+}
+
+TEST(CharactersTest, NamesAndWidthsFromUnicode) {
+  EXPECT_EQ("U+202F NARROW NO-BREAK SPACE", name_of(0x202f));
+  EXPECT_EQ("U+20AC EURO SIGN", name_of(0x20ac));
+  EXPECT_EQ("U+0378", name_of(0x378));  // unassigned
+  EXPECT_EQ(1, columns_of('a'));
+  EXPECT_EQ(2, columns_of(0xff15));  // a full-width 5
+  EXPECT_EQ(2, columns_of(0x4e00));
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"a\\b", "'a\\\\b'"},
       {"\xc3\xa9t\xc3\xa9",  // whole UTF-8 sequences, the first named
        "'\xc3\xa9t\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)"},
-      {"\xc3", "'\\xc3'"},                    // a lone lead byte
+      {"\xc3", "'\\xc3'"},  // a lone lead byte
       {"\xc3(", "'\\xc3('"},
       {"\xa9", "'\\xa9'"},                    // a lone continuation byte
       {"\xe0\x80\x80", "'\\xe0\\x80\\x80'"},  // an overlong form

@@ -1,1 +1,530 @@
 #include "hint.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+// The first line of each diagnostic for text, without the file name, in
+// the order found.
+std::vector<std::string> FirstLines(const std::string& text) {
+  std::vector<std::string> lines;
+  ForEachProblem(text, [&lines](const Diagnostic& d) {
+    const std::string all = format_diagnostic(d);
+    lines.push_back(all.substr(16, all.find('\n') - 16));
+  });
+  return lines;
+}
+
+struct HintCase {
+  std::string line;   // a line of the file, behind which the file ends
+  const char* first;  // the first line of its first diagnostic
+};
+
+// Mistakes that people make in writing a transaction, each named by its
+// likely cause, with the text to write where the fix is certain.
+const HintCase kLineCases[] = {
+    {"R 1\xe2\x80\xaf"
+     "500 2,50",
+     "1:4: warning: the quantity ends where '\xe2\x80\xaf"
+     "500' (U+202F NARROW NO-BREAK SPACE) begins; a space as a thousands "
+     "separator: write R 1500 2.50"},
+    {"R 1,50,000 2.00",
+     "1:4: warning: the quantity ends where ',50,000' begins; a thousands "
+     "separator: write 150000"},
+    {"R,\"1,500\",1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "',\"1,500\",1.50'; the fields are separated by spaces: write R 1500 "
+     "1.50"},
+    {"R 150 \xe2\x82\xac"
+     "1,50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xe2\x82\xac"
+     "1,50' (U+20AC EURO SIGN); a currency sign or code: write 1.50"},
+    {"R 150 \xef\xbc\x84"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xef\xbc\x84"
+     "1.50' (U+FF04 FULLWIDTH DOLLAR SIGN); a currency sign or code: write "
+     "1.50"},
+    {"P 30\xc2\xa0%",
+     "1:5: warning: expected the end of the line after the discount, found "
+     "'\xc2\xa0%' (U+00A0 NO-BREAK SPACE); its first byte is taken for the "
+     "line end; a unit or '%' behind the discount: write P 30"},
+    {"S 1;S 2",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "';S'; ';' is taken for the line end; two transactions on one line: start "
+     "the second on a line of its own"},
+    {"S 1,500.",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "',500.'; ',' is taken for the line end; a thousands separator: write "
+     "1500"},
+    {"R 1,500 1.50",
+     "1:4: warning: the quantity ends where ',500' begins; a thousands "
+     "separator: write 1500"},
+    {"R 10 1,250.00",
+     "1:7: warning: expected the end of the line after the unit price, found "
+     "',250.00'; ',' is taken for the line end; a thousands separator: write "
+     "1250.00"},
+    {"R 10 1.500,00",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "',00'; ',' is taken for the line end; a thousands separator: write "
+     "1500.00"},
+    {"R 1'500 2.50",
+     "1:4: warning: the quantity ends where '\\'500' begins; a thousands "
+     "separator: write 1500"},
+    {"S 1.500",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.500'; '.' is taken for the line end; a thousands separator: write "
+     "1500"},
+    {"R 10 1,500",
+     "1:7: warning: expected the end of the line after the unit price, found "
+     "',500'; ',' is taken for the line end; a ',' that may separate thousands "
+     "or decimals: use '.' for the decimal point and no thousands separator"},
+    {"R 1 1,50",
+     "1:6: warning: expected the end of the line after the unit price, found "
+     "',50'; ',' is taken for the line end; a decimal comma: write 1.50"},
+    {"R;150;1,50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "';150;1,50'; the fields are separated by spaces: write R 150 1.50"},
+    {"R|150|1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "'|150|1.50'; the fields are separated by spaces: write R 150 1.50"},
+    {"R 150,20",
+     "1:6: warning: the quantity ends where ',20' begins; the fields are "
+     "separated by spaces: write R 150 20"},
+    {"R 150, 1.50",
+     "1:6: warning: the quantity ends where ',' begins; the fields are "
+     "separated by spaces: write R 150 1.50"},
+    {"R 150 1.50,",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "','; it is taken for the line end; the fields are separated by spaces: "
+     "write R 150 1.50"},
+    {"\"R\",\"150\",\"1.50\"",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\"R\",\"150\",\"1.50\"'; the fields "
+     "are separated by spaces: write R 150 1.50"},
+    {"R 150 \"1.50\"",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\"1.50\"'; quotes around a field: write R 150 1.50"},
+    {"\xe2\x80\x9cR\xe2\x80\x9d 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\xe2\x80\x9cR\xe2\x80\x9d' (U+201C "
+     "LEFT DOUBLE QUOTATION MARK); quotes around a field: write R 150 1.50"},
+    {"S 1 500",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'500'; '5' is taken for the line end; a space as a thousands separator: "
+     "write S 1500"},
+    {"S 150 000",
+     "1:7: warning: expected the end of the line after the quantity, found "
+     "'000'; '0' is taken for the line end; a space as a thousands separator: "
+     "write S 150000"},
+    {"S 1 5000",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'5000'; '5' is taken for the line end; a number too many for 'S': remove "
+     "it"},
+    {"R 150 1.50 2.00",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'2.00'; '2' is taken for the line end; a number too many for 'R': remove "
+     "it"},
+    {"S 5 6",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'6'; it is taken for the line end; a number too many for 'S': remove it"},
+    {"R 150 1.50 S 5",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'S'; it is taken for the line end; two transactions on one line: start "
+     "the second on a line of its own"},
+    {"R 150 1.50 each",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'each'; 'e' is taken for the line end; a unit or '%' behind the unit "
+     "price: write R 150 1.50"},
+    {"R 150 1.50 // received",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'//'; '/' is taken for the line end; a note behind the numbers: write R "
+     "150 1.50"},
+    {"P 10%",
+     "1:5: warning: expected the end of the line after the discount, found "
+     "'%'; it is taken for the line end; a unit or '%' behind the discount: "
+     "write 10"},
+    {"S 150pcs",
+     "1:6: warning: expected the end of the line after the quantity, found "
+     "'pcs'; 'p' is taken for the line end; a unit or '%' behind the quantity: "
+     "write 150"},
+    {"R 20 3.10EUR",
+     "1:10: warning: expected the end of the line after the unit price, found "
+     "'EUR'; 'U' is taken for the line end; a currency sign or code: write "
+     "3.10"},
+    {"R 150 USD 1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'USD'; a currency sign or code: write R 150 1.50"},
+    {"R 150 $1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'$1.50'; a currency sign or code: write 1.50"},
+    {"R 150 $ 1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'$'; a currency sign or code: write R 150 1.50"},
+    {"R 150 \xc2\xa3"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xc2\xa3"
+     "1.50' (U+00A3 POUND SIGN); a currency sign or code: write 1.50"},
+    {"R 150 1.50\xe2\x82\xac",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'\xe2\x82\xac' (U+20AC EURO SIGN); its first byte is taken for the line "
+     "end; a currency sign or code: write 1.50"},
+    {"R \xef\xbc\x91\xef\xbc\x95\xef\xbc\x90 1.50",
+     "1:3: error: expected a quantity (a whole number) after 'R', found "
+     "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90' (U+FF11 FULLWIDTH DIGIT ONE); "
+     "full-width characters: write 150"},
+    {"\xef\xbc\xb2 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\xef\xbc\xb2' (U+FF32 FULLWIDTH LATIN "
+     "CAPITAL LETTER R); full-width characters: write R 150 1.50"},
+    {"P \xe0\xa5\xa9\xe0\xa5\xa6",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '\xe0\xa5\xa9\xe0\xa5\xa6' (U+0969 DEVANAGARI DIGIT THREE); digits "
+     "of another script: write 30"},
+    {"P \xd9\xa3\xd9\xa0",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '\xd9\xa3\xd9\xa0' (U+0663 ARABIC-INDIC DIGIT THREE); digits of "
+     "another script: write 30"},
+    {"S \xe2\x80\x93"
+     "20",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xe2\x80\x93"
+     "20' (U+2013 EN DASH); a dash in place of the minus sign: write -20"},
+    {"S \xe2\x88\x92"
+     "20",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xe2\x88\x92"
+     "20' (U+2212 MINUS SIGN); a dash in place of the minus sign: write -20"},
+    {"R 150 (1.50)",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'(1.50)'; a number in parentheses: write -1.50"},
+    {"R l50 1.50",
+     "1:3: error: expected a quantity (a whole number) after 'R', found 'l50'; "
+     "a letter in place of a digit: write 150"},
+    {"R 150 1.5O",
+     "1:10: warning: expected the end of the line after the unit price, found "
+     "'O'; it is taken for the line end; a letter in place of a digit: write "
+     "1.50"},
+    {"S ten",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'ten'; "
+     "a number in words: write 10"},
+    {"S Five",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'Five'; a number in words: write 5"},
+    {"S 1e3",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'e3'; 'e' is taken for the line end; a quantity is written without an "
+     "exponent: write 1000"},
+    {"S 1E3",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'E3'; 'E' is taken for the line end; a quantity is written without an "
+     "exponent: write 1000"},
+    {"S 5.",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.'; it is taken for the line end; a quantity is a whole number: write "
+     "5"},
+    {"S 5.00",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.00'; '.' is taken for the line end; a quantity is a whole number: "
+     "write 5"},
+    {"S 2.5",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.5'; '.' is taken for the line end; a quantity is a whole number: give "
+     "it without a fraction"},
+    {"S -2.5",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'.5'; '.' is taken for the line end; a quantity is a whole number: give "
+     "it without a fraction"},
+    {"R 150 1..50",
+     "1:9: warning: expected the end of the line after the unit price, found "
+     "'.50'; '.' is taken for the line end; a second decimal point: write "
+     "1.50"},
+    {"R 150 1.50.",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'.'; it is taken for the line end; a second decimal point: write 1.50"},
+    {"Receive 150 1.50",
+     "1:1: error: expected a quantity (a whole number) after 'R', found "
+     "'Receive'; a type is one letter: write R 150 1.50"},
+    {"sale 5",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'sale'; a type is one letter: write S "
+     "5"},
+    {"r 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'r'; types are upper case: write R 150 "
+     "1.50"},
+    {"\tR 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\\t'; white space in front of the "
+     "type: write R 150 1.50"},
+    {" R 150 1.50",
+     "1:1: warning: this line starts with a space, which ends the "
+     "transactions; the text behind it and the rest of the file are not read; "
+     "white space in front of the type: write R 150 1.50"},
+    {"- R 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '-'; a line number, list marker or "
+     "time stamp in front of the type: write R 150 1.50"},
+    {"12 R 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '12'; a line number, list marker or "
+     "time stamp in front of the type: write R 150 1.50"},
+    {"[10:42] R 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '[10:42]'; a line number, list marker "
+     "or time stamp in front of the type: write R 150 1.50"},
+    {"type=R qty=150 price=1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'type=R'; field names in front of the "
+     "values: write R 150 1.50"},
+    {"R\xe2\x80\x8b"
+     "150 1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "'<U+200B>150' (U+200B ZERO WIDTH SPACE); an invisible character: remove "
+     "it"},
+    {"S 5\xe2\x80\x8b",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'<U+200B>' (U+200B ZERO WIDTH SPACE); its first byte is taken for the "
+     "line end; an invisible character: remove it"},
+    {"R 150 \x80"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\\x801.50'; not UTF-8 text: save the file as UTF-8"},
+    {"x 150",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'x'"},
+    {"150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '150'; a number where the type "
+     "belongs: start the line with its type"},
+    {"S abc",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'abc'; "
+     "a word where the quantity belongs: give the quantity in digits"},
+    {"R 150\nS 5",
+     "2:1: error: expected a unit price (a number) after the quantity, found "
+     "'S'; the unit price is missing: 'R' takes a quantity and a unit price"},
+};
+
+TEST(HintTest, NamesTheCauseAndWhatToWrite) {
+  for (const HintCase& c : kLineCases) {
+    const std::vector<std::string> lines = FirstLines(c.line + "\n \n");
+    ASSERT_FALSE(lines.empty()) << c.line;
+    EXPECT_EQ(c.first, lines[0]) << c.line;
+  }
+}
+
+// A file of the wrong kind, and lines that are no transactions at all.
+const HintCase kFileCases[] = {
+    {std::string("\xff\xfeR\0 \0", 6),
+     "1:1: error: this file is in UTF-16 or UTF-32: save it as UTF-8"},
+    {std::string("R\0 \0"
+                 "1\0",
+                 6),
+     "1:1: error: this file is in UTF-16 or UTF-32: save it as UTF-8"},
+    {std::string("R\0\0\0 \0\0\0", 8),
+     "1:1: error: this file is in UTF-16 or UTF-32: save it as UTF-8"},
+    {std::string("PK\x03\x04\x14\0", 6),
+     "1:1: error: this is a spreadsheet or other binary file, not text: save "
+     "it as plain text"},
+    {"\xd0\xcf\x11\xe0\xa1\xb1",
+     "1:1: error: this is a spreadsheet or other binary file, not text: save "
+     "it as plain text"},
+    {"{\"type\": \"R\"}",
+     "1:1: error: this is a JSON, XML or HTML file: save the transactions as "
+     "plain text, one a line"},
+    {"<table>",
+     "1:1: error: this is a JSON, XML or HTML file: save the transactions as "
+     "plain text, one a line"},
+    {"Type,Qty,Price",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'Type,Qty,Price'; a header row: remove "
+     "this line, the file has none"},
+    {"R 1 2\nTotal 3 4",
+     "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'Total'; a totals row: remove this "
+     "line"},
+    {"R 1 2\n\nS 3",
+     "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found the end of the line; an empty line: "
+     "remove it"},
+    {"R 1 2\nEND",
+     "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'END'; to end the transactions, start "
+     "a line with a space"},
+    {"R 1 2\rS 3\r",
+     "1:6: warning: expected the end of the line after the unit price, found a "
+     "lone carriage return (CR without LF); it is taken for the line end; a "
+     "file with CR-only line ends: save it with LF or CR LF line ends"},
+    {"# stock\nR 1 2",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '#'; a comment: remove this line, the "
+     "file has none"},
+    {"```\nR 1 2",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '```'; a Markdown code fence: remove "
+     "this line"},
+    {"\xef\xbb\xbfR 1 2",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '<U+FEFF>R' (U+FEFF ZERO WIDTH "
+     "NO-BREAK SPACE); a byte-order mark: save the file without it"},
+};
+
+TEST(HintTest, NamesAFileOfTheWrongKind) {
+  for (const HintCase& c : kFileCases) {
+    const std::vector<std::string> lines = FirstLines(c.line + "\n \n");
+    ASSERT_FALSE(lines.empty()) << c.line;
+    EXPECT_EQ(c.first, lines[0]) << c.line;
+  }
+}
+
+// A random line made of the pieces that mistakes are made of.
+std::string RandomLine(std::mt19937* random) {
+  static const char* const kTypes[] = {
+      "R",      "S",       "P",    "r",
+      "s",      "Receive", "Sale", "- R",
+      "12 R",   "\tR",     "  S",  "\"R\"",
+      "type=R", "X",       "",     "\xef\xbc\xb2",
+      "PK",     "Total",   "#"};
+  static const char* const kGaps[] = {" ",
+                                      " ",
+                                      " ",
+                                      "",
+                                      ",",
+                                      ";",
+                                      "|",
+                                      "\t",
+                                      ", ",
+                                      "\xc2\xa0",
+                                      "\xe2\x80\xaf",
+                                      "\xe2\x80\x89",
+                                      "  ",
+                                      "\xe2\x80\x8b"};
+  static const char* const kWords[] = {"150",
+                                       "1.50",
+                                       "1,50",
+                                       "1,500",
+                                       "1.500",
+                                       "1",
+                                       "500",
+                                       "000",
+                                       "1,50,000",
+                                       "1.234,56",
+                                       "1,234.56",
+                                       "2.5",
+                                       "-20",
+                                       "\xe2\x80\x93"
+                                       "20",
+                                       "\xe2\x88\x92"
+                                       "5",
+                                       "$1.50",
+                                       "\xe2\x82\xac"
+                                       "1,50",
+                                       "1.50USD",
+                                       "USD",
+                                       "EUR",
+                                       "30%",
+                                       "%",
+                                       "pcs",
+                                       "10pcs",
+                                       "(1.50)",
+                                       "l50",
+                                       "1.5O",
+                                       "ten",
+                                       "Five",
+                                       "1e3",
+                                       "1E",
+                                       "2E+",
+                                       "5.",
+                                       "5.00",
+                                       "1..50",
+                                       "1.50.",
+                                       "\"150\"",
+                                       "\xe2\x80\x9c"
+                                       "150\xe2\x80\x9d",
+                                       "\xef\xbc\x91\xef\xbc\x95",
+                                       "\xe0\xa5\xa9\xe0\xa5\xa6",
+                                       "\xd9\xa3",
+                                       "inf",
+                                       "nan",
+                                       "0x1A",
+                                       "99999999999",
+                                       "+5",
+                                       "--5",
+                                       "S",
+                                       "R",
+                                       "#",
+                                       "each",
+                                       "1'500",
+                                       "\x80"};
+  const auto pick = [random](const auto& list) {
+    return std::string(list[(*random)() % (sizeof list / sizeof list[0])]);
+  };
+  std::string line = pick(kTypes);
+  for (unsigned words = (*random)() % 5; words > 0; --words) {
+    line += pick(kGaps) + pick(kWords);
+  }
+  return line;
+}
+
+// The line with text written as a hint says: the whole line if text is a
+// transaction, else the number around column (the bytes between blanks,
+// behind a type letter that starts the line).
+std::string Written(const std::string& line, long column,
+                    const std::string& text) {
+  if (text[0] == 'R' || text[0] == 'S' || text[0] == 'P') return text;
+  size_t begin = static_cast<size_t>(column - 1);
+  size_t end = begin;
+  while (begin > 0 && !is_blank(line[begin - 1])) --begin;
+  if (begin == 0) begin = 1;
+  while (end < line.size() && !is_blank(line[end])) ++end;
+  return line.substr(0, begin) + text + line.substr(end);
+}
+
+// Whatever a line holds, a text that a hint says to write reads back as a
+// whole transaction: put in its place, it gives no diagnostic.
+TEST(HintTest, EveryTextToWriteReadsBack) {
+  std::mt19937 random(25);
+  int written = 0;
+  for (int i = 0; i < 50000; ++i) {
+    const std::string line = RandomLine(&random);
+    ForEachProblem(line + "\n \n", [&](const Diagnostic& d) {
+      const size_t write = d.hint.find(": write ");
+      if (d.where.line != 1 || write == std::string::npos) return;
+      const std::string text = d.hint.substr(write + 8);
+      ASSERT_GE(40u, text.size()) << d.hint;
+      const std::string fixed = Written(line, d.where.column, text);
+      ++written;
+      ForEachProblem(fixed + "\n \n", [&](const Diagnostic& again) {
+        ADD_FAILURE() << "'" << line << "': " << d.hint << "\n'" << fixed
+                      << "': " << format_diagnostic(again);
+      });
+    });
+  }
+  EXPECT_LT(3000, written);  // the lines do give texts to write
+}
+
+// The hint looks at the whole line, not at the window that is shown.
+TEST(HintTest, LooksAtTheWholeLine) {
+  const std::string price = "1.5" + std::string(60, '0');
+  EXPECT_EQ("1:" + std::to_string(8 + price.size()) +
+                ": warning: expected the end of the line after the unit "
+                "price, found '2.00'; '2' is taken for the line end; a number "
+                "too many for 'R': remove it",
+            FirstLines("R 150 " + price + " 2.00\n \n")[0]);
+  const std::string long_line = "R 150 1.50 " + std::string(2000, 'x');
+  EXPECT_EQ(
+      "1:12: warning: expected the end of the line after the unit "
+      "price, found 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'; 'x' "
+      "is taken for the line end",
+      FirstLines(long_line + "\n \n")[0]);
+}
+
+}  // namespace
