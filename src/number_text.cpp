@@ -80,6 +80,12 @@ std::size_t scan_price(std::string_view text, float* value) {
   return 0;
 }
 
+bool starts_number(std::string_view text) {
+  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
+  const std::size_t i = sign + (text.substr(sign, 1) == ".");
+  return i < text.size() && is_digit(text[i]);
+}
+
 int numbers_taken(char type) { return type == 'R' ? 2 : 1; }
 
 bool reads_as_transaction(std::string_view line) {

@@ -30,6 +30,10 @@ std::size_t scan_whole(std::string_view text, std::int32_t* value,
 // REQUIRES: value is not null.
 std::size_t scan_price(std::string_view text, float* value);
 
+// Whether text starts as a number does: a digit, or a sign or a point and
+// then a digit.
+bool starts_number(std::string_view text);
+
 // Returns how many numbers a transaction of type takes: 2 for 'R', else 1.
 int numbers_taken(char type);
 

@@ -96,8 +96,8 @@ const HintCase kLineCases[] = {
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "'|150|1.50'; the fields are separated by spaces: write R 150 1.50"},
     {"R 150,20",
-     "1:6: warning: the quantity ends where ',20' begins; the fields are "
-     "separated by spaces: write R 150 20"},
+     "1:6: warning: the quantity ends where ',20' begins; a quantity is a "
+     "whole number"},
     {"R 150, 1.50",
      "1:6: warning: the quantity ends where ',' begins; the fields are "
      "separated by spaces: write R 150 1.50"},
@@ -111,7 +111,7 @@ const HintCase kLineCases[] = {
      "are separated by spaces: write R 150 1.50"},
     {"R 150 \"1.50\"",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'\"1.50\"'; quotes around a field: write R 150 1.50"},
+     "'\"1.50\"'; quotes around a field: write 1.50"},
     {"\xe2\x80\x9cR\xe2\x80\x9d 150 1.50",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '\xe2\x80\x9cR\xe2\x80\x9d' (U+201C "

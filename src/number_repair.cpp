@@ -1,0 +1,197 @@
+#include "number_repair.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace {
+
+bool all_digits(std::string_view t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), is_digit);
+}
+size_t sign_of(std::string_view t) {
+  return !t.empty() && (t[0] == '-' || t[0] == '+');
+}
+
+// Number repair: each undoes one mistake in the text of a number, a whole
+// number if whole, and returns whether it applied. Those that repair
+// nothing find a mistake that has no certain fix.
+bool undo_parentheses(std::string* t, bool) {
+  if (t->size() < 3 || t->front() != '(' || t->back() != ')') return false;
+  *t = "-" + t->substr(1, t->size() - 2);
+  return true;
+}
+bool undo_currency_code(std::string* t, bool) {
+  const size_t s = sign_of(*t);
+  if (t->size() > s + 3 && is_currency_code(t->substr(s, 3))) {
+    t->erase(s, 3);
+  } else if (t->size() > 3 && is_currency_code(t->substr(t->size() - 3))) {
+    t->resize(t->size() - 3);
+  } else {
+    return false;
+  }
+  return true;
+}
+bool undo_letter_digits(std::string* t, bool) {
+  const std::string_view rest = std::string_view(*t).substr(sign_of(*t));
+  if (rest.find_first_not_of("0123456789.,lIOo") != rest.npos ||
+      rest.find_first_of("0123456789") == rest.npos ||
+      rest.find_first_of("lIOo") == rest.npos) {
+    return false;
+  }
+  for (char& c : *t)
+    c = c == 'l' || c == 'I' ? '1' : c == 'O' || c == 'o' ? '0' : c;
+  return true;
+}
+bool undo_number_word(std::string* t, bool) {
+  static const char* const kNames[] = {
+      "zero",  "one",   "two",  "three", "four",   "five",  "six",
+      "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+  std::string word = *t;
+  for (char& c : word) c = static_cast<char>(std::tolower(c));
+  for (int value = 0; value <= 12; ++value) {
+    if (word != kNames[value]) continue;
+    *t = std::to_string(value);
+    return true;
+  }
+  return false;
+}
+// A unit is a short word: "pcs", "kg", "%".
+constexpr size_t kUnitLetters = 8;
+bool undo_unit(std::string* t, bool) {
+  const size_t end = t->find_last_not_of(
+      "%ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  if (end == t->npos || end + 1 == t->size() || !is_digit((*t)[end]) ||
+      t->size() - end - 1 > kUnitLetters) {
+    return false;
+  }
+  t->resize(end + 1);
+  return true;
+}
+bool undo_exponent(std::string* t, bool whole) {
+  const size_t e = t->find_first_of("eE");
+  if (!whole || e == t->npos || e + 2 != t->size() || !is_digit(t->back()) ||
+      !all_digits(std::string_view(*t).substr(sign_of(*t), e - sign_of(*t)))) {
+    return false;
+  }
+  *t = t->substr(0, e) + std::string(t->back() - '0', '0');
+  return true;
+}
+// The lengths of the groups of digits that g separates at the start of t,
+// behind its sign, and where they end.
+std::vector<size_t> groups(std::string_view t, char g, size_t* end) {
+  std::vector<size_t> lengths(1, 0);
+  for (*end = sign_of(t); *end < t.size(); ++*end) {
+    if (t[*end] == g) {
+      lengths.push_back(0);
+    } else if (is_digit(t[*end])) {
+      ++lengths.back();
+    } else {
+      break;
+    }
+  }
+  return lengths;
+}
+// Whether t is "1,500" in a price: a comma for thousands or for decimals.
+bool is_ambiguous_comma(std::string* t, bool whole) {
+  size_t end = 0;
+  const std::vector<size_t> n = groups(*t, ',', &end);
+  return !whole && end == t->size() && n.size() == 2 && n[0] >= 1 &&
+         n[0] <= 3 && n[1] == 3;
+}
+bool undo_grouping(std::string* t, bool whole) {
+  if (is_ambiguous_comma(t, whole)) return false;
+  for (const char g : {',', '.', '\''}) {
+    size_t end = 0;
+    const std::vector<size_t> n = groups(*t, g, &end);
+    const auto all = [&n](size_t from, size_t to, size_t k) {
+      return std::all_of(n.begin() + from, n.end() - to,
+                         [k](size_t m) { return m == k; });
+    };
+    const size_t last = n.size() - 1;
+    const bool western = last > 0 && n[0] >= 1 && n[0] <= 3 && all(1, 0, 3);
+    const bool indian = g == ',' && last > 1 && n[0] >= 1 && n[0] <= 2 &&
+                        n[last] == 3 && all(1, 1, 2);
+    const std::string rest = t->substr(end);
+    const bool fraction = rest.size() > 1 && rest[0] != g &&
+                          (rest[0] == '.' || rest[0] == ',') &&
+                          all_digits(std::string_view(rest).substr(1));
+    // A point behind a whole number goes with its separators: "1,500.".
+    if ((!western && !indian) ||
+        (!rest.empty() && !fraction && !(whole && rest == "."))) {
+      continue;
+    }
+    std::string digits = t->substr(0, end);
+    digits.erase(std::remove(digits.begin(), digits.end(), g), digits.end());
+    *t = digits + (fraction ? "." + rest.substr(1) : "");
+    return true;
+  }
+  return false;
+}
+bool undo_decimal_comma(std::string* t, bool whole) {
+  const size_t comma = t->find(',');
+  if (whole || comma == t->npos || is_ambiguous_comma(t, whole) || comma == sign_of(*t) ||
+      t->find_first_of(".,", comma + 1) != t->npos || comma + 1 == t->size()) {
+    return false;
+  }
+  (*t)[comma] = '.';
+  return true;
+}
+bool undo_point_in_whole(std::string* t, bool whole) {
+  const size_t point = t->find('.');
+  if (!whole || point == t->npos || point == sign_of(*t) ||
+      t->find_first_not_of('0', point + 1) != t->npos) {
+    return false;
+  }
+  t->resize(point);
+  return true;
+}
+bool is_not_whole(std::string* t, bool whole) {
+  return whole && starts_number(*t) && t->find_first_of(".,") != t->npos;
+}
+bool undo_extra_point(std::string* t, bool whole) {
+  const size_t points = t->find("..");
+  if (!whole && t->size() > 1 && t->back() == '.' &&
+      t->find('.') + 1 < t->size()) {
+    t->pop_back();  // "1.50."
+  } else if (!whole && points != t->npos) {
+    t->erase(points, t->find_first_not_of('.', points) - points - 1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const struct {
+  Mistake mistake;
+  bool (*undo)(std::string* t, bool whole);
+} kNumberRepairs[] = {
+    {kParentheses, undo_parentheses},
+    {kCurrency, undo_currency_code},
+    {kLetterDigit, undo_letter_digits},
+    {kNumberWord, undo_number_word},
+    {kUnit, undo_unit},
+    {kExponent, undo_exponent},
+    {kAmbiguousComma, is_ambiguous_comma},
+    {kGrouping, undo_grouping},
+    {kDecimalComma, undo_decimal_comma},
+    {kPointInWhole, undo_point_in_whole},
+    {kNotWhole, is_not_whole},
+    {kExtraPoint, undo_extra_point},
+};
+
+}  // namespace
+
+bool is_currency_code(std::string_view text) {
+  const std::string_view kCodes = "USD EUR GBP JPY CHF CAD AUD INR CNY SEK ";
+  return text.size() == 3 && kCodes.find(std::string(text) + " ") % 4 == 0;
+}
+
+void repair_number(std::string* text, bool whole,
+                   std::vector<Mistake>* undone) {
+  for (const auto& step : kNumberRepairs) {
+    if (step.undo(text, whole)) undone->push_back(step.mistake);
+  }
+}

@@ -1,0 +1,59 @@
+// The mistakes that people make in writing a transaction, and the repair
+// of one number: a table of steps, each undoing one mistake in the text of
+// a number ("1,500" to "1500", "(1.50)" to "-1.50", "five" to "5").
+
+#ifndef WIDGET_STOCK_NUMBER_REPAIR_H_
+#define WIDGET_STOCK_NUMBER_REPAIR_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The mistakes that a repair undoes, in the order in which a message names
+// them when several meet at the problem.
+enum Mistake {
+  kInvisible,
+  kSecondTransaction,
+  kLeadingBlank,
+  kListMarker,
+  kFieldNames,
+  kTypeWord,
+  kLowerType,
+  kSeparator,
+  kQuotes,
+  kSpacedGroups,
+  kCurrency,
+  kFullWidth,
+  kOtherDigits,
+  kDash,
+  kParentheses,
+  kLetterDigit,
+  kNumberWord,
+  kAmbiguousComma,
+  kGrouping,
+  kDecimalComma,
+  kExponent,
+  kPointInWhole,
+  kNotWhole,
+  kExtraPoint,
+  kUnit,
+  kTooMany,
+  kNote,
+  kOtherSpace,
+  kNoMistake,
+};
+
+// A unit is a short word: "pcs", "kg", "%".
+constexpr size_t kUnitLetters = 8;
+
+// Whether text is a common currency code: "USD", "EUR", ...
+bool is_currency_code(std::string_view text);
+
+// Undoes in *text, the text of a number in ASCII, each mistake that the
+// table of steps finds, in its order, and appends each to *undone. A whole
+// number takes no decimal point. Some steps find a mistake with no certain
+// fix and leave *text as it is. REQUIRES: neither pointer is null.
+void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone);
+
+#endif  // WIDGET_STOCK_NUMBER_REPAIR_H_

@@ -1,0 +1,276 @@
+#include "repair.h"
+
+#include <unictype.h>
+#include <uninorm.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "characters.h"
+#include "number_text.h"
+
+namespace {
+
+bool is_type(int c) { return c == 'R' || c == 'S' || c == 'P'; }
+bool all_digits(std::string_view t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), is_digit);
+}
+bool all_letters(std::string_view t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+  });
+}
+size_t sign_of(std::string_view t) {
+  return !t.empty() && (t[0] == '-' || t[0] == '+');
+}
+
+// Writes c at the end of r->plain as the ASCII character it stands for,
+// noting the mistake that shows, or nothing for a character that goes.
+// Other characters stay as they are, and keep the repair from reading.
+void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
+  int tag = 0;
+  ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
+  if (c >= 0x80 && uc_decomposition(c, &tag, parts) == 1 &&
+      tag == UC_DECOMP_WIDE) {
+    r->note(kFullWidth, begin, end);
+    c = parts[0];
+  }
+  Mistake m = kNoMistake;
+  if (c >= 0x80 && is_shown_as_code(c)) {
+    m = kInvisible;
+    c = 0;
+  } else if (c >= 0x80 && uc_is_general_category(c, UC_SPACE_SEPARATOR)) {
+    m = kOtherSpace;
+    c = ' ';
+  } else if (c == U'\u2019') {
+    c = '\'';  // an apostrophe, which rather separates thousands
+  } else if (c != '\'' && uc_is_property_quotation_mark(c)) {
+    m = kQuotes;
+    c = 0;
+  } else if (uc_is_general_category(c, UC_CURRENCY_SYMBOL)) {
+    m = kCurrency;
+    c = 0;
+  } else if (c >= 0x80 && uc_decimal_value(c) >= 0) {
+    m = kOtherDigits;
+    c = U'0' + uc_decimal_value(c);
+  } else if (c >= 0x80 && uc_is_property_dash(c)) {
+    m = kDash;
+    c = '-';
+  }
+  if (m != kNoMistake) r->note(m, begin, end);
+  if (c == 0 && m != kQuotes) {
+    // A character that goes belongs to the word it is glued to.
+    if (!r->plain.empty() && !is_blank(r->plain.back())) {
+      r->ends.back() = end;
+    } else if (r->pending == std::string::npos) {
+      r->pending = begin;
+    }
+    return;
+  }
+  // A quote stays as a NUL, which splits no field and reads as nothing.
+  const std::string shown =
+      c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string("\x80");
+  r->plain += shown;
+  r->begins.push_back(std::min(begin, r->pending));
+  r->ends.push_back(end);
+  r->pending = std::string::npos;
+}
+
+// Line repair: its fields, its type and their count.
+
+// Whether the ',' at plain[i] groups digits: a digit in front, three behind.
+bool groups_digits(std::string_view plain, size_t i) {
+  const auto digit = [plain](size_t k) {
+    return k < plain.size() && is_digit(plain[k]);
+  };
+  return i > 0 && digit(i - 1) && digit(i + 1) && digit(i + 2) &&
+         digit(i + 3) && !digit(i + 4);
+}
+
+// The character that separates the fields besides white space: ';' or '|'
+// wherever one stands outside quotes, else ',' where one stands next to
+// white space or fewer than the fields needed stand between white space.
+char separator_of(std::string_view plain, size_t needed) {
+  bool quoted = false, comma = false, loose = false;
+  size_t words = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const char c = plain[i];
+    quoted = quoted != (c == '\0');
+    if (quoted || c == '\0') continue;
+    if (c == ';' || c == '|') return c;
+    const auto blank = [plain](size_t k) {
+      return k >= plain.size() || is_blank(plain[k]) || plain[k] == ',';
+    };
+    // A ',' between digits is rather a decimal comma, unless a number
+    // with a point follows: "150,1.50".
+    const size_t word_end =
+        std::min(plain.find_first_of(" \t", i), plain.size());
+    const bool decimal = i > 0 && is_digit(plain[i - 1]) &&
+                         i + 1 < plain.size() && is_digit(plain[i + 1]) &&
+                         plain.find_first_of(".,", i + 1) >= word_end;
+    if (c == ',' && !groups_digits(plain, i) && !decimal) {
+      comma = true;
+      loose = loose || i == 0 || blank(i - 1) || blank(i + 1);
+    }
+    words += !is_blank(c) && (i == 0 || is_blank(plain[i - 1]));
+  }
+  return comma && (loose || words < needed) ? ',' : '\0';
+}
+
+// Splits r->plain into fields at white space and at separator, but not
+// inside quotes, which go.
+void split(char separator, Repair* r) {
+  const std::string& plain = r->plain;
+  Piece field{"", 0, 0, true};
+  bool quoted = false, open = false;
+  for (size_t i = 0; i <= plain.size(); ++i) {
+    const char c = i < plain.size() ? plain[i] : ' ';
+    quoted = quoted != (c == '\0');
+    const bool separates =
+        separator != '\0' && c == separator && !groups_digits(plain, i);
+    if (quoted || (!is_blank(c) && !separates)) {
+      if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
+      if (c != '\0') field.text += c;
+      field.end = r->ends[i];
+      open = true;
+      continue;
+    }
+    if (!field.text.empty()) r->fields.push_back(field);
+    field.text.clear();
+    if (separates) r->note(kSeparator, r->begins[i], r->ends[i]);
+    if (open || separates) field.spaced = !separates;
+    open = false;
+  }
+}
+
+// Whether t stands in front of a type as a line number, a list marker
+// ("-", "*", "1.") or a time stamp ("[10:42]", "2026-12-16").
+bool is_marker(std::string_view t) {
+  return t == "-" || t == "*" || t == "+" ||
+         (t.find_first_not_of("0123456789[]():./-T") == t.npos &&
+          t.find_first_of("0123456789") != t.npos);
+}
+
+// Undoes what stands in front of the type and field names, and makes the
+// first field the type, one upper-case letter, split from a number glued
+// to it. Returns the type, or 0 if the line has none.
+char repair_type(Repair* r) {
+  std::vector<Piece>& f = r->fields;
+  while (f.size() > 1 && is_marker(f[0].text) &&
+         is_type(std::toupper(f[1].text[0]))) {
+    r->note(kListMarker, f[0].begin, f[1].begin);
+    f.erase(f.begin());
+  }
+  for (Piece& p : f) {
+    const size_t name = p.text.find_first_of("=:");
+    if (name == p.text.npos || name + 1 == p.text.size() ||
+        !all_letters(std::string_view(p.text).substr(0, name))) {
+      continue;
+    }
+    r->note(kFieldNames, p.begin, p.end);
+    p.text.erase(0, name + 1);
+  }
+  if (f.empty() || !is_type(std::toupper(f[0].text[0]))) return 0;
+  Piece& first = f[0];
+  const char type = static_cast<char>(std::toupper(first.text[0]));
+  const std::string rest = first.text.substr(1);
+  // A word ("Sale", "receive"), not a type with a stray letter ("PR").
+  const bool word = rest.size() > 1 && all_letters(rest);
+  if (word) {
+    r->note(kTypeWord, first.begin, first.end);
+  } else if (first.text[0] != type) {
+    r->note(kLowerType, first.begin, first.begin + 1);
+  }
+  if (!rest.empty() && !word) {
+    f.insert(f.begin() + 1, Piece{rest, first.begin + 1, first.end, false});
+  }
+  f[0].text = std::string(1, type);
+  return type;
+}
+
+// Brings the fields behind the type to the count that it takes: joins
+// digits in groups of three that a space separates, and drops what stands
+// behind the last number. Returns false if too few are left.
+bool repair_count(char type, Repair* r) {
+  std::vector<Piece>& f = r->fields;
+  const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
+  for (size_t i = 1; f.size() > wanted && i < f.size(); ++i) {
+    if (!is_currency_code(f[i].text)) continue;
+    r->note(kCurrency, f[i].begin, f[i].end, field_of(type, i));
+    f.erase(f.begin() + static_cast<long>(i--));
+  }
+  for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {
+    const std::string& head = f[i].text;
+    const std::string_view next = f[i + 1].text;
+    if (!f[i + 1].spaced || (head.size() - sign_of(head) > 3 && joined != i) ||
+        !all_digits(std::string_view(head).substr(sign_of(head))) ||
+        !all_digits(next.substr(0, 3)) || next.size() < 3 ||
+        (next.size() > 3 && next[3] != '.' && next[3] != ',')) {
+      continue;
+    }
+    r->note(kSpacedGroups, f[i].end, f[i + 1].end);
+    f[i].text += next;
+    f[i].end = f[i + 1].end;
+    f.erase(f.begin() + static_cast<long>(i) + 1);
+    joined = i--;
+  }
+  if (f.size() > wanted) {
+    const std::string& extra = f[wanted].text;
+    Mistake m = kNote;
+    if (is_type(extra[0]) &&
+        (extra.size() == 1 || starts_number(extra.substr(1)))) {
+      m = kSecondTransaction;
+    } else if (starts_number(extra)) {
+      m = kTooMany;
+    } else if (f.size() == wanted + 1 && extra.size() <= kUnitLetters &&
+               (extra == "%" || all_letters(extra))) {
+      m = kUnit;
+    }
+    r->note(m, f[wanted].begin, f.back().end, field_of(type, wanted - 1));
+    f.resize(wanted);
+  }
+  return f.size() == wanted;
+}
+
+}  // namespace
+
+Field field_of(char type, size_t number) {
+  if (type == 'R') return number == 1 ? Field::kQuantityOfR : Field::kPriceOfR;
+  return type == 'S' ? Field::kQuantityOfS : Field::kDiscountOfP;
+}
+
+bool repair(std::string_view line, char type, Repair* r,
+            std::string* repaired) {
+  for (size_t i = 0, length = 0; i < line.size(); i += length) {
+    char32_t c = 0;
+    if ((length = decode(line.substr(i), &c)) == 0) return false;
+    add_plain(c, i, i + length, r);
+  }
+  r->begins.push_back(line.size());
+  r->ends.push_back(line.size());
+  const size_t text = r->plain.find_first_not_of(" \t");
+  if (text > 0 && text != std::string::npos && !r->plain.empty()) {
+    r->note(kLeadingBlank, 0, r->begins[text]);
+  }
+  const char guess = type != 0 ? type
+                     : text != std::string::npos
+                         ? static_cast<char>(std::toupper(r->plain[text]))
+                         : '\0';
+  split(separator_of(r->plain, 1 + static_cast<size_t>(numbers_taken(guess))),
+        r);
+  const char repaired_type = repair_type(r);
+  if (repaired_type == 0 || (type != 0 && repaired_type != type) ||
+      !repair_count(repaired_type, r)) {
+    return false;
+  }
+  *repaired = std::string(1, repaired_type);
+  for (size_t i = 1; i < r->fields.size(); ++i) {
+    Piece& p = r->fields[i];
+    const Field field = field_of(repaired_type, i);
+    std::vector<Mistake> undone;
+    repair_number(&p.text, field != Field::kPriceOfR, &undone);
+    for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
+    *repaired += " " + p.text;
+  }
+  return reads_as_transaction(*repaired);
+}

@@ -1,0 +1,57 @@
+// The repair of a transaction line as people mistype it: the line is
+// split into fields anew, its type made one upper-case letter, and each
+// number undone of the mistakes that people make in writing one (a
+// thousands separator, a decimal comma, a currency sign, digits of another
+// script, ...). Each mistake undone is noted with the bytes that showed it.
+
+#ifndef WIDGET_STOCK_REPAIR_H_
+#define WIDGET_STOCK_REPAIR_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+#include "number_repair.h"
+
+// A mistake undone, the bytes of the line that showed it, and the number
+// whose words name it, if that is not where it stands.
+struct Applied {
+  Mistake mistake;
+  size_t begin, end;
+  Field field;
+};
+
+// A field of the repaired line, and the bytes of the line it comes from.
+struct Piece {
+  std::string text;
+  size_t begin, end;
+  bool spaced;  // only white space stands in front of it
+};
+
+// A line as it is repaired: in ASCII, each byte with the bytes of the line
+// it comes from; then split into fields. Owns all it holds.
+struct Repair {
+  std::string plain;
+  std::vector<size_t> begins, ends;
+  size_t pending = std::string::npos;  // where characters that went began
+  std::vector<Piece> fields;
+  std::vector<Applied> applied;
+  void note(Mistake m, size_t begin, size_t end, Field f = Field::kNone) {
+    applied.push_back({m, begin, end, f});
+  }
+};
+
+// Repairs line, the text of a transaction of type (0 if not known), as a
+// whole, into *r and *repaired: the type and numbers that it stands for,
+// separated by single spaces. Returns whether that reads as a whole
+// transaction; where it does not, *r still notes the mistakes undone.
+// REQUIRES: r is empty.
+bool repair(std::string_view line, char type, Repair* r, std::string* repaired);
+
+// Returns the field that the number-th number (1 or 2) of a transaction of
+// type is read into.
+Field field_of(char type, size_t number);
+
+#endif  // WIDGET_STOCK_REPAIR_H_
