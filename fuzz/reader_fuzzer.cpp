@@ -128,11 +128,12 @@ bool reads_back(const Diagnostic& d, const std::string& line) {
   while (end < line.size() && !is_blank(line[end])) ++end;
   // The transaction starts the line, or stands behind a character taken
   // for a line end; its type may be glued to the number.
-  for (size_t start = 0; start < begin + 1; ++start) {
-    const std::string fixed =
-        line.substr(start, std::max(begin, start + 1) - start) + text +
-        line.substr(end);
-    if (reads_as_transaction(fixed)) return true;
+  for (size_t start = 0; start < static_cast<size_t>(d.where.column); ++start) {
+    const size_t number = std::max(begin, start + 1);
+    if (reads_as_transaction(line.substr(start, number - start) + text +
+                             line.substr(end))) {
+      return true;
+    }
   }
   return false;
 }

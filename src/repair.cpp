@@ -38,7 +38,6 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
   Mistake m = kNoMistake;
   if (c >= 0x80 && is_shown_as_code(c)) {
     m = kInvisible;
-    c = 0;
   } else if (c >= 0x80 && uc_is_general_category(c, UC_SPACE_SEPARATOR)) {
     m = kOtherSpace;
     c = ' ';
@@ -46,10 +45,9 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     c = '\'';  // an apostrophe, which rather separates thousands
   } else if (c != '\'' && uc_is_property_quotation_mark(c)) {
     m = kQuotes;
-    c = 0;
+    c = '"';
   } else if (uc_is_general_category(c, UC_CURRENCY_SYMBOL)) {
     m = kCurrency;
-    c = 0;
   } else if (c >= 0x80 && uc_decimal_value(c) >= 0) {
     m = kOtherDigits;
     c = U'0' + uc_decimal_value(c);
@@ -58,7 +56,7 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     c = '-';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (c == 0 && m != kQuotes) {
+  if (m == kInvisible || m == kCurrency) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;
@@ -67,10 +65,10 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     }
     return;
   }
-  // A quote stays as a NUL, which splits no field and reads as nothing.
-  const std::string shown =
-      c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string("\x80");
-  r->plain += shown;
+  // Any quote stays as '"', which splits no field and reads as nothing;
+  // another character outside printable ASCII reads as no number.
+  const bool plain = (c >= 0x20 && c < 0x7f) || c == '\t';
+  r->plain += plain ? static_cast<char>(c) : '\x80';
   r->begins.push_back(std::min(begin, r->pending));
   r->ends.push_back(end);
   r->pending = std::string::npos;
@@ -95,8 +93,8 @@ char separator_of(std::string_view plain, size_t needed) {
   size_t words = 0;
   for (size_t i = 0; i < plain.size(); ++i) {
     const char c = plain[i];
-    quoted = quoted != (c == '\0');
-    if (quoted || c == '\0') continue;
+    quoted = quoted != (c == '"');
+    if (quoted || c == '"') continue;
     if (c == ';' || c == '|') return c;
     const auto blank = [plain](size_t k) {
       return k >= plain.size() || is_blank(plain[k]) || plain[k] == ',';
@@ -125,12 +123,12 @@ void split(char separator, Repair* r) {
   bool quoted = false, open = false;
   for (size_t i = 0; i <= plain.size(); ++i) {
     const char c = i < plain.size() ? plain[i] : ' ';
-    quoted = quoted != (c == '\0');
+    quoted = quoted != (c == '"');
     const bool separates =
         separator != '\0' && c == separator && !groups_digits(plain, i);
     if (quoted || (!is_blank(c) && !separates)) {
       if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
-      if (c != '\0') field.text += c;
+      if (c != '"') field.text += c;
       field.end = r->ends[i];
       open = true;
       continue;

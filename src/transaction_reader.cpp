@@ -329,7 +329,10 @@ std::string TransactionReader::word_at(Position where) const {
          !is_space(static_cast<unsigned char>(rest[end]))) {
     ++end;
   }
-  return std::string(rest.substr(0, end));
+  // Cut short, it ends before a character that it would cut in two.
+  const size_t whole = end;
+  while (end < rest.size() && end > 0 && (rest[end] & 0xc0) == 0x80) --end;
+  return std::string(rest.substr(0, end > 0 ? end : whole));
 }
 
 int readinrecord(TransactionReader* reader, Record* r) {

@@ -7,10 +7,11 @@
 #include "console_format.h"
 #include "diagnostic.h"
 
-FILE* open_transactions() {
-  FILE* file = std::fopen("transaction.txt", "r");
+FILE* open_transactions(FILE* (*open)(const char* name, const char* mode)) {
+  FILE* file = open("transaction.txt", "r");
   if (file == nullptr) {
     const int errnum = errno;
+    if (errnum == ENOMEM) fail_for_memory();
     fail("\nFile Open FAILURE!\n",
          format_file_error("cannot open the file", errnum));
   }

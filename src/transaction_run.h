@@ -10,9 +10,11 @@
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
-// Returns "transaction.txt" in the current folder, open for reading; the
-// caller owns it. If it cannot be opened, ends the run through fail().
-FILE* open_transactions();
+// Returns "transaction.txt" in the current folder, opened for reading with
+// open; the caller owns it. If it cannot be opened, ends the run through
+// fail(), or through fail_for_memory() if memory ran out.
+FILE* open_transactions(FILE* (*open)(const char* name,
+                                      const char* mode) = std::fopen);
 
 // Reads and echoes the transactions through reader up to the terminator,
 // filing each into the lists that start at receive and promotion, with

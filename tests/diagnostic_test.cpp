@@ -1,9 +1,14 @@
 #include "diagnostic.h"
 
 #include <gtest/gtest.h>
+#include <unictype.h>
+#include <unistr.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
+
+#include "test_support.h"
 
 namespace {
 
@@ -290,6 +295,62 @@ TEST(FormatDiagnosticTest, FileProblemsAndHiddenWarningsNameTheProgram) {
       "widget-stock: note: 7 more warnings were not shown; a run shows its "
       "first 20\n",
       format_hidden_warnings(7));
+}
+
+}  // namespace
+
+namespace {
+
+// The rule, from the Unicode data: what a terminal would hide, draw as
+// nothing or obey.
+bool HiddenOrObeyed(char32_t c) {
+  return (uc_is_general_category(c, UC_CONTROL) && c != '\t') ||
+         uc_is_general_category(c, UC_FORMAT) ||
+         uc_is_general_category(c, UC_LINE_SEPARATOR) ||
+         uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) ||
+         uc_is_property_default_ignorable_code_point(c);
+}
+
+std::string Utf8(char32_t c) {
+  uint8_t bytes[6];
+  const int length = u8_uctomb(bytes, c, sizeof bytes);
+  return std::string(reinterpret_cast<char*>(bytes), length);
+}
+
+// Every code point outside ASCII, through a quote and an excerpt: shown as
+// itself, or as <U+XXXX> where the rule says so, and never raw then.
+TEST(ShownTest, TheWholeCodeSpaceFollowsTheRule) {
+  for (char32_t c = 0x80; c <= 0x10ffff; ++c) {
+    if (c >= 0xd800 && c <= 0xdfff) continue;  // no UTF-8 for surrogates
+    const std::string raw = Utf8(c);
+    const bool hidden = HiddenOrObeyed(c);
+    char code[16];
+    std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(c));
+    const std::string quoted = quote("5" + raw + "q");
+    ASSERT_EQ(hidden, quoted.find(raw) == std::string::npos) << quoted;
+    ASSERT_EQ(hidden, quoted.find(code) != std::string::npos) << quoted;
+    if (c % 7 != 0) continue;  // every block, in steps that are no power of 2
+    const std::string shown = format_diagnostic(
+        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "x",
+             Line("S 5x" + raw + "q")));
+    ASSERT_EQ(hidden, shown.find(raw) == std::string::npos) << shown;
+  }
+}
+
+// A file that holds one such character, in "S 5x<c>q", shows it raw nowhere
+// in what the reading reports.
+TEST(ShownTest, NoHiddenCharacterReachesTheReportRaw) {
+  int files = 0;
+  for (char32_t c = 0x80; c <= 0x10ffff; ++c) {
+    if ((c >= 0xd800 && c <= 0xdfff) || !HiddenOrObeyed(c)) continue;
+    ++files;
+    const std::string raw = Utf8(c);
+    ForEachProblem("S 5x" + raw + "q\n \n", [&raw](const Diagnostic& d) {
+      const std::string text = format_diagnostic(d);
+      ASSERT_EQ(std::string::npos, text.find(raw)) << text;
+    });
+  }
+  EXPECT_LT(4000, files);  // the tag characters alone are 97
 }
 
 }  // namespace

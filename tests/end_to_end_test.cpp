@@ -212,6 +212,13 @@ TEST(EndToEndTest, HostileInputs) {
        20000},
       {"a mistake at the end of a megabyte line",
        "S 1" + std::string(1000000, ' ') + "xS 2\n ", 0, 1000},
+      // Escapes take four columns each: the windows count columns.
+      {"vertical tabs and a control, 30 times",
+       Repeated("S" + std::string(40, '\v') + "5\x01", 30), 0, 8192},
+      {"glued transactions with a control between",
+       Repeated("S5\x01", 600) + "\n", 1, 8192},
+      {"a long name in every quote",
+       Repeated("S5\x01", 14) + "\xef\xb7\xba\n", 1, 8192},
   };
   for (const GeneratedCase& c : cases) {
     Outcome outcome = RunOn(c.input, "0\n");

@@ -38,8 +38,8 @@ TEST(RepairTest, RepairsTheLineAsAWhole) {
       {"[10:42] S 5", 0, "S 5", true},
       {"type=S qty=5", 0, "S 5", true},
       {"S 5 each", 'S', "S 5", true},
-      {"S 5 6", 'S', "S 5", true},  // reads, though which is meant is open
-      {"R 150,20", 'R', "", false},    // a quantity, or a price?
+      {"S 5 6", 'S', "S 5", true},   // reads, though which is meant is open
+      {"R 150,20", 'R', "", false},  // a quantity, or a price?
       {"S 2.5", 'S', "S 2.5", false},
       {"S 5", 'P', "", false},  // not the type that was read
       {"x 5", 0, "", false},
@@ -50,6 +50,20 @@ TEST(RepairTest, RepairsTheLineAsAWhole) {
     std::string repaired;
     EXPECT_EQ(c.reads, repair(c.line, c.type, &r, &repaired)) << c.line;
     EXPECT_EQ(c.repaired, repaired) << c.line;
+  }
+}
+
+// A control character is no mistake that a repair undoes: the line does
+// not read, whatever surrounds it.
+TEST(RepairTest, AControlCharacterKeepsTheLineFromReading) {
+  for (const std::string& line :
+       {std::string("S \0\0\t9", 6), std::string("S 5\0", 4),
+        std::string("S \x01"
+                    "5"),
+        std::string("S 5\x7f")}) {
+    Repair r;
+    std::string repaired;
+    EXPECT_FALSE(repair(line, 'S', &r, &repaired)) << line;
   }
 }
 

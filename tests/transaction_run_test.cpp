@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,21 @@ TEST(CloseTransactionsTest, AFailedCloseIsPrintedAndReportedAndTheRunGoesOn) {
     EXPECT_EQ(c.out, out.str()) << c.close_fails;
     EXPECT_EQ(c.err, err.str()) << c.close_fails;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An open that fails for want of memory.
+FILE* OpenWithoutMemory(const char*, const char*) {
+  errno = ENOMEM;
+  return nullptr;
+}
+
+TEST(OpenTransactionsDeathTest, MemoryRunningOutIsOutOfMemory) {
+  EXPECT_EXIT(open_transactions(OpenWithoutMemory), testing::ExitedWithCode(1),
+              "^widget-stock: out of memory\n$");
 }
 
 }  // namespace
