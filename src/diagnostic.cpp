@@ -152,10 +152,11 @@ std::string note_message(const Diagnostic& d) {
          "read from behind it";
 }
 
-// The excerpt's two lines: its text, then a caret under column. The text
-// is cut to the columns around the caret that are shown. Nothing for an
-// empty line.
-std::string format_excerpt(const Excerpt& e, Position where) {
+// The excerpt's two lines: its text, then a caret under column and '~'
+// under the rest of the marked bytes from there, as far as they are shown.
+// The text is cut to the columns around the caret that are shown. Nothing
+// for an empty line.
+std::string format_excerpt(const Excerpt& e, Position where, size_t marked) {
   if (e.text.empty() && !e.cut_before) return "";
   const size_t caret = static_cast<size_t>(where.column - e.first_column);
   const std::string_view text = e.text;
@@ -182,26 +183,32 @@ std::string format_excerpt(const Excerpt& e, Position where) {
   const bool cut_before = e.cut_before || first > 0;
   std::string shown = cut_before ? "..." : "";
   std::string marker = cut_before ? "   " : "";
-  for (size_t i = first; i < last; ++i) {
+  std::string underline = "^";
+  for (size_t i = first, bytes = 0; i < last; ++i) {
     shown += pieces[i].text;
     if (i < caret_piece) {
       marker.append(pieces[i].columns, pieces[i].text == "\t" ? '\t' : ' ');
+    } else if (bytes < marked) {
+      underline.append(pieces[i].columns - (i == caret_piece), '~');
+      bytes += pieces[i].bytes;
     }
   }
   if (e.cut_after || last < pieces.size()) shown += "...";
   char number[32];
   std::snprintf(number, sizeof number, "%5ld", where.line);
   return std::string(number) + " | " + shown + "\n" +
-         std::string(std::strlen(number), ' ') + " | " + marker + "^\n";
+         std::string(std::strlen(number), ' ') + " | " + marker + underline +
+         "\n";
 }
 
 // A located line: the file, line and column, the kind and the message,
-// then the excerpt.
+// then the excerpt, with marked bytes underlined.
 std::string format_located(const char* kind, Position where,
-                           const std::string& text, const Excerpt& e) {
+                           const std::string& text, const Excerpt& e,
+                           size_t marked) {
   return std::string(kFileName) + ":" + std::to_string(where.line) + ":" +
          std::to_string(where.column) + ": " + kind + ": " + text + "\n" +
-         format_excerpt(e, where);
+         format_excerpt(e, where, marked);
 }
 
 }  // namespace
@@ -259,10 +266,10 @@ std::string format_diagnostic(const Diagnostic& d) {
   std::string said = d.whole_file ? d.hint : message(d);
   if (!d.whole_file && !d.hint.empty()) said += "; " + d.hint;
   std::string text = format_located(d.is_warning() ? "warning" : "error",
-                                    d.where, said, d.excerpt);
+                                    d.where, said, d.excerpt, d.found.size());
   if (d.note.kind != NoteKind::kNone) {
-    text +=
-        format_located("note", d.note.where, note_message(d), d.note.excerpt);
+    text += format_located("note", d.note.where, note_message(d),
+                           d.note.excerpt, d.note.found.size());
   }
   return text;
 }

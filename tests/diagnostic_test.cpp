@@ -88,7 +88,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "transaction.txt:3:3: error: expected a quantity (a whole number) "
        "after 'S', found 'abc'\n"
        "    3 | S abc\n"
-       "      |   ^\n"},
+       "      |   ^~~\n"},
       {"tabs are kept in the caret's line",
        Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
        "transaction.txt:12:5: error: expected a unit price (a number) after "
@@ -124,7 +124,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "'P') or a space that ends the transactions, found the rest of "
        "'\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)\n"
        "    1 | S 1\\xc3\\xa9\n"
-       "      |        ^\n"
+       "      |        ^~~~\n"
        "transaction.txt:1:4: note: '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E "
        "WITH ACUTE) was taken for the end of this line, so the next "
        "transaction was read from behind it\n"
@@ -146,7 +146,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "'P') or a space that ends the transactions, found '<U+2067>' (U+2067 "
        "RIGHT-TO-LEFT ISOLATE)\n"
        "    1 | S 1<U+2067>2\n"
-       "      |    ^\n"},
+       "      |    ^~~~~~~~\n"},
       {"a zero-width space",
        Make(Problem::kNoNumber, Field::kQuantityOfR, 1, 2,
             "\xe2\x80\x8b"
@@ -156,7 +156,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "transaction.txt:1:2: error: expected a quantity (a whole number) after "
        "'R', found '<U+200B>150' (U+200B ZERO WIDTH SPACE)\n"
        "    1 | R<U+200B>150 1\n"
-       "      |  ^\n"},
+       "      |  ^~~~~~~~~~~\n"},
       {"a byte-order mark in the middle of a line",
        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S 1\xef\xbb\xbfx")),
@@ -188,7 +188,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found '\\\\xc8'\n"
        "    1 | S \\\\xc8\n"
-       "      |   ^\n"},
+       "      |   ^~~~~\n"},
       {"the hint follows the message",
        [] {
          Diagnostic d = Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3,
@@ -199,7 +199,14 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found 'ten'; a number in words: write 10\n"
        "    1 | S ten\n"
-       "      |   ^\n"},
+       "      |   ^~~\n"},
+      {"the found word is underlined, a wide character over two columns",
+       Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3,
+            "\xef\xbc\x95\xef\xbc\x90", Line("S \xef\xbc\x95\xef\xbc\x90 x")),
+       "transaction.txt:1:3: error: expected a quantity (a whole number) after "
+       "'S', found '\xef\xbc\x95\xef\xbc\x90' (U+FF15 FULLWIDTH DIGIT FIVE)\n"
+       "    1 | S \xef\xbc\x95\xef\xbc\x90 x\n"
+       "      |   ^~~~\n"},
       {"a hint about the whole file stands in place of the message",
        [] {
          Diagnostic d = Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 1,
@@ -210,7 +217,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        }(),
        "transaction.txt:1:1: error: this is a spreadsheet\n"
        "    1 | PK\n"
-       "      | ^\n"},
+       "      | ^~\n"},
       {"an empty line shows no excerpt, a note its own",
        Make(Problem::kUnknownType, Field::kNone, 1, 6, "\n", Line(""),
             Note{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
@@ -330,9 +337,9 @@ TEST(ShownTest, TheWholeCodeSpaceFollowsTheRule) {
     ASSERT_EQ(hidden, quoted.find(raw) == std::string::npos) << quoted;
     ASSERT_EQ(hidden, quoted.find(code) != std::string::npos) << quoted;
     if (c % 7 != 0) continue;  // every block, in steps that are no power of 2
-    const std::string shown = format_diagnostic(
-        Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "x",
-             Line("S 5x" + raw + "q")));
+    const std::string shown =
+        format_diagnostic(Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1,
+                               4, "x", Line("S 5x" + raw + "q")));
     ASSERT_EQ(hidden, shown.find(raw) == std::string::npos) << shown;
   }
 }
