@@ -258,7 +258,7 @@ void TransactionReader::add_hint(Diagnostic* d) const {
   const size_t from = spot.left_line ? 0 : type_where_.column - 1;
   spot.line = line.substr(from);
   spot.at = static_cast<size_t>(d->where.column - 1) - from;
-  const char type = spot.left_line ? 0 : line[from];
+  const char type = spot.left_line || from >= line.size() ? 0 : line[from];
   spot.type = type == 'R' || type == 'S' || type == 'P' ? type : 0;
   spot.starts_file = d->where.line == 1 && type_where_.column == 1;
   const Hint hint = hint_for(spot);

@@ -217,8 +217,8 @@ TEST(EndToEndTest, HostileInputs) {
        Repeated("S" + std::string(40, '\v') + "5\x01", 30), 0, 8192},
       {"glued transactions with a control between",
        Repeated("S5\x01", 600) + "\n", 1, 8192},
-      {"a long name in every quote",
-       Repeated("S5\x01", 14) + "\xef\xb7\xba\n", 1, 8192},
+      {"a long name in every quote", Repeated("S5\x01", 14) + "\xef\xb7\xba\n",
+       1, 8192},
   };
   for (const GeneratedCase& c : cases) {
     Outcome outcome = RunOn(c.input, "0\n");
@@ -328,6 +328,48 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
     const std::string first = outcome.err.substr(0, outcome.err.find('\n'));
     EXPECT_EQ(c.first_line, first) << c.input;
   }
+}
+
+// The text of a file as tests/messages.txt writes it: C escapes for line
+// ends, tabs, backslashes and bytes (\n, \r, \t, \\, \xNN).
+std::string Unescaped(const std::string& text) {
+  std::string bytes;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      bytes += text[i];
+      continue;
+    }
+    const char c = text[++i];
+    if (c == 'x') {
+      bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      bytes += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+    }
+  }
+  return bytes;
+}
+
+// Every block of the table from which the manual page's reference is made
+// is what the program says: its file gives its message, as one of the
+// first lines that standard error holds.
+TEST(EndToEndTest, TheMessageReferenceIsWhatTheProgramSays) {
+  std::ifstream table(WIDGET_STOCK_MESSAGES);
+  ASSERT_TRUE(table) << WIDGET_STOCK_MESSAGES;
+  int blocks = 0;
+  for (std::string explanation, file, message;
+       std::getline(table, explanation);) {
+    if (explanation.empty() || explanation[0] == '#') continue;
+    ASSERT_TRUE(std::getline(table, file) && std::getline(table, message))
+        << explanation;
+    ++blocks;
+    const Outcome outcome = RunOn(Unescaped(file), "0\n");
+    EXPECT_NE(std::string::npos,
+              ("\n" + outcome.err).find("\n" + message + "\n"))
+        << explanation << "\n"
+        << outcome.err;
+  }
+  EXPECT_LT(60, blocks);  // the table was read to its end
 }
 
 // On a terminal, standard output comes first and a diagnostic starts on a
@@ -461,6 +503,7 @@ TEST(EndToEndTest, EditorsReadEveryDiagnostic) {
     std::string input;
     const char* entries;
   } cases[] = {
+      {"S five\n \n", "transaction.txt:1:3 error\n"},
       {"S 5 S 6\nR 1 2\nP 3\n",
        "transaction.txt:1:5 warning\ntransaction.txt:1:6 warning\n"
        "transaction.txt:1:5 note\n"},
@@ -480,11 +523,11 @@ TEST(EndToEndTest, EditorsReadEveryDiagnostic) {
     WriteFile(folder / "transaction.txt", c.input);
     RunInFolder(folder, "0\n");
     const std::string in_folder = "cd '" + folder.path() + "' && ";
-    ASSERT_EQ(0,
-              std::system((in_folder +
-                           "vim -N -es -u NONE -i NONE -S " WIDGET_STOCK_EDITORS
-                           "/quickfix_entries.vim")
-                              .c_str()));
+    ASSERT_EQ(0, std::system((in_folder + "vim -N -es -u NONE -i NONE --cmd "
+                                          "'set rtp^=" WIDGET_STOCK_EDITOR_FILES
+                                          "/vim' -S " WIDGET_STOCK_EDITORS
+                                          "/quickfix_entries.vim")
+                                 .c_str()));
     ASSERT_EQ(0, std::system((in_folder +
                               "emacs --batch -Q -l " WIDGET_STOCK_EDITORS
                               "/compilation_entries.el > emacs 2>/dev/null")
@@ -493,6 +536,28 @@ TEST(EndToEndTest, EditorsReadEveryDiagnostic) {
     EXPECT_EQ(c.entries, vim) << "vim: " << c.input;
     EXPECT_EQ(c.entries, ReadFile(folder / "emacs")) << "emacs: " << c.input;
   }
+}
+
+// The Emacs mode takes transaction.txt, highlights the type, the line that
+// ends the transactions and any other start of a line, and sets the
+// command that M-x compile runs.
+TEST(EndToEndTest, EmacsModeKnowsTheFile) {
+  if (std::system("command -v emacs >/dev/null") != 0) {
+    GTEST_SKIP() << "emacs is missing";
+  }
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "R 150 1.50\nx\n the end\n");
+  ASSERT_EQ(0, std::system(("cd '" + folder.path() +
+                            "' && WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
+                            "/emacs/widget-stock-mode.el emacs --batch -Q "
+                            "-l " WIDGET_STOCK_EDITORS
+                            "/major_mode.el > out 2>/dev/null")
+                               .c_str()));
+  EXPECT_EQ(
+      "widget-stock-mode\necho 0 | widget-stock >/dev/null\n"
+      "font-lock-keyword-face\nfont-lock-warning-face\n"
+      "font-lock-comment-face\n",
+      ReadFile(folder / "out"));
 }
 
 // With both streams into one file or pipe (2>&1), every diagnostic starts

@@ -313,13 +313,18 @@ const HintCase kLineCases[] = {
      "'S'; the unit price is missing: 'R' takes a quantity and a unit price"},
 };
 
-TEST(HintTest, NamesTheCauseAndWhatToWrite) {
-  for (const HintCase& c : kLineCases) {
+// Checks each case: its line, behind which a line ends the transactions,
+// gives the case's first line first.
+template <size_t count>
+void ExpectFirstLines(const HintCase (&cases)[count]) {
+  for (const HintCase& c : cases) {
     const std::vector<std::string> lines = FirstLines(c.line + "\n \n");
     ASSERT_FALSE(lines.empty()) << c.line;
     EXPECT_EQ(c.first, lines[0]) << c.line;
   }
 }
+
+TEST(HintTest, NamesTheCauseAndWhatToWrite) { ExpectFirstLines(kLineCases); }
 
 // A file of the wrong kind, and lines that are no transactions at all.
 const HintCase kFileCases[] = {
@@ -377,13 +382,7 @@ const HintCase kFileCases[] = {
      "NO-BREAK SPACE); a byte-order mark: save the file without it"},
 };
 
-TEST(HintTest, NamesAFileOfTheWrongKind) {
-  for (const HintCase& c : kFileCases) {
-    const std::vector<std::string> lines = FirstLines(c.line + "\n \n");
-    ASSERT_FALSE(lines.empty()) << c.line;
-    EXPECT_EQ(c.first, lines[0]) << c.line;
-  }
-}
+TEST(HintTest, NamesAFileOfTheWrongKind) { ExpectFirstLines(kFileCases); }
 
 // A random line made of the pieces that mistakes are made of.
 std::string RandomLine(std::mt19937* random) {

@@ -1,8 +1,10 @@
-" Reads the file 'stderr' into the quickfix list with vim's default
-" 'errorformat' and writes each entry that vim can jump to, as
-" FILE:LINE:COLUMN KIND, into the file 'entries'.
-cgetfile stderr
-call writefile(map(filter(getqflist(), 'v:val.valid'),
-      \ {_, e -> bufname(e.bufnr) . ':' . e.lnum . ':' . e.col . ' '
-      \          . matchstr(e.text, '\a\+')}), 'entries')
+" Reads the file 'stderr' into the quickfix list with the widget-stock
+" compiler plugin and writes every entry into the file 'entries': one that
+" vim can jump to as FILE:LINE:COLUMN TYPE, any other as its text.
+compiler widget-stock
+cfile stderr
+let s:types = {'e': 'error', 'w': 'warning', 'n': 'note'}
+call writefile(map(getqflist(), {_, e -> e.valid
+      \ ? bufname(e.bufnr) . ':' . e.lnum . ':' . e.col . ' ' . s:types[e.type]
+      \ : e.text}), 'entries')
 qall!

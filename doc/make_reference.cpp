@@ -1,0 +1,118 @@
+// Makes the manual page from its template and the table of messages in
+// tests/messages.txt: the line ".\" MESSAGE REFERENCE" of the template
+// becomes, for
+// each block of the table, its explanation, the file that shows it and the
+// message that the program gives, in roff.
+// Usage: make_reference TABLE TEMPLATE PAGE
+
+#include <unictype.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "characters.h"
+
+namespace {
+
+// text in roff: a backslash, a minus and each character outside ASCII
+// escaped, and each input line no longer than 79 bytes where fill is on.
+std::string roff(const std::string& text, bool fill) {
+  std::string out;
+  size_t line_start = 0;
+  for (size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const size_t length = decode(std::string_view(text).substr(i), &c);
+    std::string word;
+    if (length > 1) {
+      // In a file, a character that does not show as itself is shown as
+      // the program shows it.
+      const bool hidden =
+          !fill && (is_shown_as_code(c) ||
+                    uc_is_general_category(c, UC_SPACE_SEPARATOR));
+      char code[16];
+      std::snprintf(code, sizeof code, hidden ? "<U+%04X>" : "\\[u%04X]",
+                    static_cast<unsigned>(c));
+      word = code;
+    } else if (text[i] == '\\') {
+      word = "\\e";
+    } else if (text[i] == '-') {
+      word = "\\-";
+    } else {
+      word = std::string(1, text[i]);
+    }
+    i += length > 1 ? length : 1;
+    if (fill && word == " " && out.size() - line_start > 60) {
+      out += '\n';
+      line_start = out.size();
+      continue;
+    }
+    if (out.size() == line_start && (word == "." || word == "'")) out += "\\&";
+    out += word;
+  }
+  return out;
+}
+
+// The lines of a file as the table writes it, its terminator line left
+// out: "R 1 2\n \n" is "R 1 2".
+std::vector<std::string> shown_lines(std::string file) {
+  for (const std::string end : {"\\n \\n", "\\n"}) {
+    if (file.size() >= end.size() &&
+        file.compare(file.size() - end.size(), end.size(), end) == 0) {
+      file.resize(file.size() - end.size());
+      break;
+    }
+  }
+  std::vector<std::string> lines;
+  for (size_t start = 0;;) {
+    const size_t end = file.find("\\n", start);
+    lines.push_back(file.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
+}
+
+std::string reference(std::istream& table) {
+  std::ostringstream out;
+  out << ".nh\n";
+  std::string explanation, file, message;
+  while (std::getline(table, explanation)) {
+    if (explanation.empty() || explanation[0] == '#') continue;
+    std::getline(table, file);
+    std::getline(table, message);
+    out << ".PP\n" << roff(explanation, true) << "\n.RS\n.nf\n";
+    if (file.empty()) out << "(an empty file)\n";
+    for (const std::string& line :
+         file.empty() ? std::vector<std::string>() : shown_lines(file)) {
+      out << roff(line, false) << "\n";
+    }
+    out << ".fi\n" << roff(message, true) << "\n.RE\n";
+  }
+  out << ".hy\n";
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: make_reference TABLE TEMPLATE PAGE\n";
+    return 2;
+  }
+  std::ifstream table(argv[1]);
+  std::ifstream page_template(argv[2]);
+  if (!table || !page_template) {
+    std::cerr << "make_reference: cannot read " << argv[1] << " or " << argv[2]
+              << "\n";
+    return 1;
+  }
+  std::ofstream page(argv[3]);
+  for (std::string line; std::getline(page_template, line);) {
+    page << (line == ".\\\" MESSAGE REFERENCE" ? reference(table)
+                                               : line + "\n");
+  }
+  return page.flush() ? 0 : 1;
+}

@@ -1,0 +1,2 @@
+" The transaction file that widget-stock reads.
+autocmd BufNewFile,BufRead transaction.txt setfiletype widget-stock
