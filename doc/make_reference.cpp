@@ -5,8 +5,6 @@
 // message that the program gives, in roff.
 // Usage: make_reference TABLE TEMPLATE PAGE
 
-#include <unictype.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,8 +16,9 @@
 
 namespace {
 
-// text in roff: a backslash, a minus and each character outside ASCII
-// escaped, and each input line no longer than 79 bytes where fill is on.
+// text in roff: a backslash and a minus escaped, each character outside
+// ASCII as <U+XXXX>, and each input line no longer than about 79 bytes
+// where fill is on.
 std::string roff(const std::string& text, bool fill) {
   std::string out;
   size_t line_start = 0;
@@ -28,14 +27,9 @@ std::string roff(const std::string& text, bool fill) {
     const size_t length = decode(std::string_view(text).substr(i), &c);
     std::string word;
     if (length > 1) {
-      // In a file, a character that does not show as itself is shown as
-      // the program shows it.
-      const bool hidden =
-          !fill && (is_shown_as_code(c) ||
-                    uc_is_general_category(c, UC_SPACE_SEPARATOR));
+      // Written so that every output device has the glyphs.
       char code[16];
-      std::snprintf(code, sizeof code, hidden ? "<U+%04X>" : "\\[u%04X]",
-                    static_cast<unsigned>(c));
+      std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(c));
       word = code;
     } else if (text[i] == '\\') {
       word = "\\e";

@@ -153,6 +153,7 @@ bool is_markup(std::string_view line) {
 
 // Whether a first line names its columns: words, and no digit.
 bool is_header(std::string_view line) {
+  line.remove_prefix(std::min(line.find_first_not_of("\"'"), line.size()));
   return line.size() > 1 && std::isalpha(line[0]) && std::isalpha(line[1]) &&
          line.find_first_of("0123456789") == line.npos;
 }

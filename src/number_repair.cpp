@@ -58,13 +58,19 @@ bool undo_number_word(std::string* t, bool) {
   }
   return false;
 }
+// Whether a word behind a number multiplies it: "1k" is not 1.
+bool is_multiplier(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(c));
+  return word == "k" || word == "m" || word == "mn" || word == "bn" ||
+         word == "mio" || word == "thousand" || word == "million";
+}
 // A unit is a short word: "pcs", "kg", "%".
 constexpr size_t kUnitLetters = 8;
 bool undo_unit(std::string* t, bool) {
   const size_t end = t->find_last_not_of(
       "%ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   if (end == t->npos || end + 1 == t->size() || !is_digit((*t)[end]) ||
-      t->size() - end - 1 > kUnitLetters) {
+      t->size() - end - 1 > kUnitLetters || is_multiplier(t->substr(end + 1))) {
     return false;
   }
   t->resize(end + 1);
@@ -132,11 +138,13 @@ bool undo_grouping(std::string* t, bool whole) {
 }
 bool undo_decimal_comma(std::string* t, bool whole) {
   const size_t comma = t->find(',');
-  if (whole || comma == t->npos || is_ambiguous_comma(t, whole) || comma == sign_of(*t) ||
+  // A comma in front of the digits stands for "0.": ",99".
+  if (whole || comma == t->npos || is_ambiguous_comma(t, whole) ||
       t->find_first_of(".,", comma + 1) != t->npos || comma + 1 == t->size()) {
     return false;
   }
   (*t)[comma] = '.';
+  if (comma == sign_of(*t)) t->insert(comma, "0");
   return true;
 }
 bool undo_point_in_whole(std::string* t, bool whole) {

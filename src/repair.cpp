@@ -108,7 +108,9 @@ char separator_of(std::string_view plain, size_t needed) {
                          plain.find_first_of(".,", i + 1) >= word_end;
     if (c == ',' && !groups_digits(plain, i) && !decimal) {
       comma = true;
-      loose = loose || i == 0 || blank(i - 1) || blank(i + 1);
+      // Next to white space, but not in front of a number: ",99".
+      loose = loose || blank(i + 1) ||
+              ((i == 0 || blank(i - 1)) && !is_digit(plain[i + 1]));
     }
     words += !is_blank(c) && (i == 0 || is_blank(plain[i - 1]));
   }
@@ -179,7 +181,9 @@ char repair_type(Repair* r) {
   } else if (first.text[0] != type) {
     r->note(kLowerType, first.begin, first.begin + 1);
   }
-  if (!rest.empty() && !word) {
+  if (rest == ":" || rest == "." || rest == ")") {
+    r->note(kSeparator, first.begin + 1, first.end);  // "R:", "1)"
+  } else if (!rest.empty() && !word) {
     f.insert(f.begin() + 1, Piece{rest, first.begin + 1, first.end, false});
   }
   f[0].text = std::string(1, type);
@@ -193,8 +197,13 @@ bool repair_count(char type, Repair* r) {
   std::vector<Piece>& f = r->fields;
   const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
   for (size_t i = 1; f.size() > wanted && i < f.size(); ++i) {
-    if (!is_currency_code(f[i].text)) continue;
-    r->note(kCurrency, f[i].begin, f[i].end, field_of(type, i));
+    // A currency code of its own, or a sign between two numbers: "@".
+    const bool between =
+        i + 1 < f.size() && starts_number(f[i + 1].text) &&
+        f[i].text.find_first_not_of("@:=/*~") == std::string::npos;
+    if (!is_currency_code(f[i].text) && !between) continue;
+    r->note(between ? kSeparator : kCurrency, f[i].begin, f[i].end,
+            field_of(type, i));
     f.erase(f.begin() + static_cast<long>(i--));
   }
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {

@@ -44,7 +44,7 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"1,5000", true, "1,5000", {kNotWhole}},  // no group of three
       {"1,50", false, "1.50", {kDecimalComma}},
       {"-1,5", false, "-1.5", {kDecimalComma}},
-      {",5", false, ",5", {}},
+      {",5", false, "0.5", {kDecimalComma}},
       {"5.", true, "5", {kPointInWhole}},
       {"5.00", true, "5", {kPointInWhole}},
       {"2.5", true, "2.5", {kNotWhole}},
