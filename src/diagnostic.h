@@ -96,9 +96,10 @@ struct Diagnostic {
 };
 
 // Returns the diagnostic's text: its first line (file name, line and
-// column, "error" or "warning", the message), then its excerpt with a caret
-// under the column, then its note in the same form. Each line ends in a
-// line feed. REQUIRES: d.failed().
+// column, "error" or "warning", the message and its hint, or the hint
+// alone for the whole file), then its excerpt with a caret under the
+// column and '~' under the rest of the text found there, then its note in
+// the same form. Each line ends in a line feed. REQUIRES: d.failed().
 std::string format_diagnostic(const Diagnostic& d);
 
 // Returns the text that closes a run in which hidden warnings were not
