@@ -49,6 +49,7 @@ const struct {
     {"a unit or '%' behind the @", "remove it", true},
     {"a number too many for '^'", "remove it", false},
     {"a note behind the numbers", "remove it", true},
+    {"a note behind the numbers", "remove it", false},  // may be a number
     {"a space that is not an ordinary space", "use an ordinary space", true},
 };
 
@@ -76,8 +77,10 @@ std::string repair_hint(const Spot& spot, size_t at, size_t end) {
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
     certain = certain && kWords[a.mistake].certain;
-    if (a.begin < end && a.end > at &&
-        (named == nullptr || a.mistake < named->mistake)) {
+    // Two transactions on one line are the cause wherever the problem is.
+    const bool meets =
+        (a.begin < end && a.end > at) || a.mistake == kSecondTransaction;
+    if (meets && (named == nullptr || a.mistake < named->mistake)) {
       named = &a;
     }
   }

@@ -46,24 +46,34 @@ bool undo_letter_digits(std::string* t, bool) {
   return true;
 }
 bool undo_number_word(std::string* t, bool) {
-  static const char* const kNames[] = {
-      "zero",  "one",   "two",  "three", "four",   "five",  "six",
-      "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+  static const struct {
+    const char* name;
+    int value;
+  } kNames[] = {
+      {"zero", 0},    {"one", 1},      {"two", 2},      {"three", 3},
+      {"four", 4},    {"five", 5},     {"six", 6},      {"seven", 7},
+      {"eight", 8},   {"nine", 9},     {"ten", 10},     {"eleven", 11},
+      {"twelve", 12}, {"twenty", 20},  {"thirty", 30},  {"forty", 40},
+      {"fifty", 50},  {"sixty", 60},   {"seventy", 70}, {"eighty", 80},
+      {"ninety", 90}, {"hundred", 100}};
   std::string word = *t;
   for (char& c : word) c = static_cast<char>(std::tolower(c));
-  for (int value = 0; value <= 12; ++value) {
-    if (word != kNames[value]) continue;
-    *t = std::to_string(value);
+  for (const auto& name : kNames) {
+    if (word != name.name) continue;
+    *t = std::to_string(name.value);
     return true;
   }
   return false;
 }
-// Whether a word behind a number multiplies it: "1k" is not 1.
+}  // namespace
+
 bool is_multiplier(std::string word) {
   for (char& c : word) c = static_cast<char>(std::tolower(c));
   return word == "k" || word == "m" || word == "mn" || word == "bn" ||
          word == "mio" || word == "thousand" || word == "million";
 }
+
+namespace {
 // A unit is a short word: "pcs", "kg", "%".
 constexpr size_t kUnitLetters = 8;
 bool undo_unit(std::string* t, bool) {

@@ -40,12 +40,16 @@ enum Mistake {
   kUnit,
   kTooMany,
   kNote,
+  kNoteWithNumber,
   kOtherSpace,
   kNoMistake,
 };
 
 // A unit is a short word: "pcs", "kg", "%".
 constexpr size_t kUnitLetters = 8;
+
+// Whether word, behind a number, multiplies it: "k" in "1k", "million".
+bool is_multiplier(std::string word);
 
 // Whether text is a common currency code: "USD", "EUR", ...
 bool is_currency_code(std::string_view text);

@@ -223,13 +223,25 @@ bool repair_count(char type, Repair* r) {
   }
   if (f.size() > wanted) {
     const std::string& extra = f[wanted].text;
-    Mistake m = kNote;
+    // What holds a digit or a number word may be part of a number: "3
+    // dollars 50", "one hundred".
+    bool numeral = false;
+    for (auto p = f.begin() + static_cast<long>(wanted); p != f.end(); ++p) {
+      std::string word = p->text;
+      std::vector<Mistake> undone;
+      repair_number(&word, true, &undone);
+      numeral = numeral ||
+                p->text.find_first_of("0123456789") != p->text.npos ||
+                starts_number(word) || is_multiplier(word);
+    }
+    Mistake m = numeral ? kNoteWithNumber : kNote;
     if (is_type(extra[0]) &&
         (extra.size() == 1 || starts_number(extra.substr(1)))) {
       m = kSecondTransaction;
     } else if (starts_number(extra)) {
       m = kTooMany;
-    } else if (f.size() == wanted + 1 && extra.size() <= kUnitLetters &&
+    } else if (!numeral && f.size() == wanted + 1 &&
+               extra.size() <= kUnitLetters &&
                (extra == "%" || all_letters(extra))) {
       m = kUnit;
     }

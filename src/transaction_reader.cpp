@@ -1,7 +1,6 @@
 #include "transaction_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>

@@ -311,6 +311,34 @@ const HintCase kLineCases[] = {
     {"R 150\nS 5",
      "2:1: error: expected a unit price (a number) after the quantity, found "
      "'S'; the unit price is missing: 'R' takes a quantity and a unit price"},
+    // Where a fix is not certain, no text to write: a number in words
+    // over two words, a note that may hold a number, a multiplier.
+    {"S one hundred",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'one'; a number in words: use digits"},
+    {"R 12 3 dollars 50",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'dollars'; 'd' is taken for the line end; a note behind the numbers: "
+     "remove it"},
+    {"S 1k",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'k'; it is taken for the line end"},
+    {"S twenty",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'twenty'; a number in words: write 20"},
+    {"S 5, P 10",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "','; it is taken for the line end; two transactions on one line: start "
+     "the second on a line of its own"},
+    {"R 150 ,99",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "',99'; a decimal comma: write 0.99"},
+    {"R 150 @ 1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'@'; the fields are separated by spaces: write R 150 1.50"},
+    {"R: 150 1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found ':'; "
+     "the fields are separated by spaces: write R 150 1.50"},
 };
 
 // Checks each case: its line, behind which a line ends the transactions,

@@ -27,6 +27,8 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"O", true, "O", {}},  // no digit: no number
       {"Five", true, "5", {kNumberWord}},
       {"twelve", true, "12", {kNumberWord}},
+      {"Ninety", true, "90", {kNumberWord}},
+      {"1k", true, "1k", {}},  // a multiplier is no unit
       {"150pcs", true, "150", {kUnit}},
       {"30%", true, "30", {kUnit}},
       {"5kilograms", true, "5kilograms", {}},  // too long for a unit
