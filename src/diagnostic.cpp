@@ -259,7 +259,7 @@ std::string format_hidden_warnings(long hidden) {
   return "widget-stock: note: " + std::to_string(hidden) +
          (hidden == 1 ? " more warning was" : " more warnings were") +
          " not shown; a run shows its first " + std::to_string(kShownWarnings) +
-         "\n";
+         " at most\n";
 }
 
 std::string format_diagnostic(const Diagnostic& d) {

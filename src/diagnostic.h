@@ -35,8 +35,11 @@ enum class Problem {
 // Which number of which transaction a problem is about.
 enum class Field { kNone, kQuantityOfR, kPriceOfR, kQuantityOfS, kDiscountOfP };
 
-// At most this many warnings of a run are shown; the rest are counted.
+// At most this many warnings of a run are shown, in at most this many
+// bytes; the rest are counted. With the error that may end the run and the
+// count, standard error stays under 8 KB.
 constexpr long kShownWarnings = 20;
+constexpr size_t kWarningBytes = 5500;
 
 // At most about this many columns of a text are quoted in a message,
 // escapes counted as shown.

@@ -218,8 +218,16 @@ bool TransactionReader::keep_error(Problem problem, Field field, Position where,
 
 void TransactionReader::warn(Problem problem, Field field, Position where,
                              std::string found) {
-  if (++warnings_found_ > kShownWarnings) return;
-  on_warning_(diagnose(problem, field, where, std::move(found)));
+  ++warnings_found_;
+  if (warnings_full_) return;
+  const Diagnostic d = diagnose(problem, field, where, std::move(found));
+  const size_t bytes = format_diagnostic(d).size();
+  warnings_full_ = warnings_shown_ == kShownWarnings ||
+                   warning_bytes_ + bytes > kWarningBytes;
+  if (warnings_full_) return;
+  warning_bytes_ += bytes;
+  ++warnings_shown_;
+  on_warning_(d);
 }
 
 Diagnostic TransactionReader::diagnose(Problem problem, Field field,

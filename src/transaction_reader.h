@@ -56,10 +56,7 @@ class TransactionReader {
   // Returns the error that the last step returning false met.
   const Diagnostic& error() const { return error_; }
   // Returns how many warnings of the run were counted and not handed on.
-  long hidden_warnings() const {
-    return warnings_found_ > kShownWarnings ? warnings_found_ - kShownWarnings
-                                            : 0;
-  }
+  long hidden_warnings() const { return warnings_found_ - warnings_shown_; }
 
  private:
   // Read a number for field into *value, or return false and leave it.
@@ -80,7 +77,8 @@ class TransactionReader {
   // Keeps the error that a step met, and returns false.
   bool keep_error(Problem problem, Field field, Position where,
                   std::string found);
-  // Hands on a warning, unless kShownWarnings have been in this run.
+  // Hands on a warning, unless kShownWarnings have been in this run, or it
+  // would take their text beyond kWarningBytes; from then on, none.
   void warn(Problem problem, Field field, Position where, std::string found);
   // Returns a problem of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,
@@ -109,7 +107,10 @@ class TransactionReader {
   WarningHandler on_warning_;
   Diagnostic error_;
   long warnings_found_ = 0;
-  Position type_where_;    // where the current transaction's type stands
+  long warnings_shown_ = 0;
+  size_t warning_bytes_ = 0;    // the text of the warnings shown
+  bool warnings_full_ = false;  // no more are shown
+  Position type_where_;         // where the current transaction's type stands
   Position warned_{0, 0};  // where text behind a quantity was last warned of
   // The excerpt of the type's line, once the reading has left that line.
   Excerpt type_excerpt_;

@@ -296,11 +296,11 @@ TEST(FormatDiagnosticTest, FileProblemsAndHiddenWarningsNameTheProgram) {
       format_file_error("cannot close the file", ENOSPC));
   EXPECT_EQ(
       "widget-stock: note: 1 more warning was not shown; a run shows its "
-      "first 20\n",
+      "first 20 at most\n",
       format_hidden_warnings(1));
   EXPECT_EQ(
       "widget-stock: note: 7 more warnings were not shown; a run shows its "
-      "first 20\n",
+      "first 20 at most\n",
       format_hidden_warnings(7));
 }
 

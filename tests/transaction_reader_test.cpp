@@ -161,9 +161,28 @@ TEST(ReadinrecordTest, ShowsTheFirstWarningsAndCountsTheRest) {
   EXPECT_LT(reading.warnings.size(), 20 * 400u);
   const std::string last_line =
       "widget-stock: note: 4980 more warnings were not shown; a run shows its "
-      "first 20\n";
+      "first 20 at most\n";
   EXPECT_EQ(last_line, reading.warnings.substr(reading.warnings.size() -
                                                last_line.size()));
+}
+
+// Long warnings stop sooner: those shown stay within kWarningBytes, and the
+// note counts all the others.
+TEST(ReadinrecordTest, ShowsNoMoreThanItsBytesOfWarnings) {
+  std::string flood;
+  for (int i = 0; i < 600; ++i) flood += "S5\x01";
+  const std::string warnings = ReadAll(flood + "S5\n").warnings;
+  size_t shown = 0;
+  for (size_t at = 0;
+       (at = warnings.find(": warning: ", at)) != std::string::npos; ++at) {
+    ++shown;
+  }
+  EXPECT_GT(20u, shown);
+  EXPECT_GE(kWarningBytes, warnings.find("widget-stock: note: "));
+  EXPECT_NE(std::string::npos,
+            warnings.find("widget-stock: note: " + std::to_string(600 - shown) +
+                          " more warnings were not shown"))
+      << warnings;
 }
 
 TEST(ReadinrecordTest, FillsOnlyTheMembersOfItsType) {
