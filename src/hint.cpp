@@ -115,7 +115,8 @@ bool has_wide_text(std::string_view text) {
   for (const size_t nuls : {1, 3}) {
     const std::string_view zeros("\0\0\0", nuls);
     for (size_t i = 0, unit = nuls + 1; i + 2 * unit <= text.size(); ++i) {
-      if (std::isprint(text[i]) && std::isprint(text[i + unit]) &&
+      if (std::isprint(static_cast<unsigned char>(text[i])) &&
+          std::isprint(static_cast<unsigned char>(text[i + unit])) &&
           text.substr(i + 1, nuls) == zeros &&
           text.substr(i + unit + 1, nuls) == zeros) {
         return true;
@@ -137,7 +138,8 @@ bool is_utf8(std::string_view text) {
 // which ends in '|'.
 bool starts_with_word(std::string_view line, std::string_view list) {
   std::string word(line.substr(0, line.find_first_of(" \t,;")));
-  for (char& c : word) c = static_cast<char>(std::tolower(c));
+  for (char& c : word)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return !word.empty() && word.find('|') == word.npos &&
          ("|" + std::string(list)).find("|" + word + "|") != std::string::npos;
 }
@@ -151,13 +153,15 @@ bool is_markup(std::string_view line) {
          (line[first] == '[' &&
           std::string_view("{[\" ").find(next) != line.npos) ||
          (line[first] == '<' &&
-          (std::isalpha(next) || next == '?' || next == '!'));
+          (std::isalpha(static_cast<unsigned char>(next)) || next == '?' ||
+           next == '!'));
 }
 
 // Whether a first line names its columns: words, and no digit.
 bool is_header(std::string_view line) {
   line.remove_prefix(std::min(line.find_first_not_of("\"'"), line.size()));
-  return line.size() > 1 && std::isalpha(line[0]) && std::isalpha(line[1]) &&
+  return line.size() > 1 && std::isalpha(static_cast<unsigned char>(line[0])) &&
+         std::isalpha(static_cast<unsigned char>(line[1])) &&
          line.find_first_of("0123456789") == line.npos;
 }
 

@@ -57,7 +57,8 @@ bool undo_number_word(std::string* t, bool) {
       {"fifty", 50},  {"sixty", 60},   {"seventy", 70}, {"eighty", 80},
       {"ninety", 90}, {"hundred", 100}};
   std::string word = *t;
-  for (char& c : word) c = static_cast<char>(std::tolower(c));
+  for (char& c : word)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const auto& name : kNames) {
     if (word != name.name) continue;
     *t = std::to_string(name.value);
@@ -68,7 +69,8 @@ bool undo_number_word(std::string* t, bool) {
 }  // namespace
 
 bool is_multiplier(std::string word) {
-  for (char& c : word) c = static_cast<char>(std::tolower(c));
+  for (char& c : word)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return word == "k" || word == "m" || word == "mn" || word == "bn" ||
          word == "mio" || word == "thousand" || word == "million";
 }

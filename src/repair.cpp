@@ -157,7 +157,7 @@ bool is_marker(std::string_view t) {
 char repair_type(Repair* r) {
   std::vector<Piece>& f = r->fields;
   while (f.size() > 1 && is_marker(f[0].text) &&
-         is_type(std::toupper(f[1].text[0]))) {
+         is_type(std::toupper(static_cast<unsigned char>(f[1].text[0])))) {
     r->note(kListMarker, f[0].begin, f[1].begin);
     f.erase(f.begin());
   }
@@ -170,9 +170,12 @@ char repair_type(Repair* r) {
     r->note(kFieldNames, p.begin, p.end);
     p.text.erase(0, name + 1);
   }
-  if (f.empty() || !is_type(std::toupper(f[0].text[0]))) return 0;
+  if (f.empty() ||
+      !is_type(std::toupper(static_cast<unsigned char>(f[0].text[0]))))
+    return 0;
   Piece& first = f[0];
-  const char type = static_cast<char>(std::toupper(first.text[0]));
+  const char type = static_cast<char>(
+      std::toupper(static_cast<unsigned char>(first.text[0])));
   const std::string rest = first.text.substr(1);
   // A word ("Sale", "receive"), not a type with a stray letter ("PR").
   const bool word = rest.size() > 1 && all_letters(rest);
@@ -273,7 +276,8 @@ bool repair(std::string_view line, char type, Repair* r,
   }
   const char guess = type != 0 ? type
                      : text != std::string::npos
-                         ? static_cast<char>(std::toupper(r->plain[text]))
+                         ? static_cast<char>(std::toupper(
+                               static_cast<unsigned char>(r->plain[text])))
                          : '\0';
   split(separator_of(r->plain, 1 + static_cast<size_t>(numbers_taken(guess))),
         r);
