@@ -137,7 +137,8 @@ bool is_utf8(std::string_view text) {
 // Whether the first word of line, in lower case, is one of list's, each of
 // which ends in '|'.
 bool starts_with_word(std::string_view line, std::string_view list) {
-  std::string word(line.substr(0, line.find_first_of(" \t,;")));
+  std::string word(
+      line.substr(0, line.find_first_of(std::string(kBlanks) + ",;")));
   for (char& c : word)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return !word.empty() && word.find('|') == word.npos &&
@@ -146,7 +147,7 @@ bool starts_with_word(std::string_view line, std::string_view list) {
 
 // Whether a file starts as JSON, XML or HTML does.
 bool is_markup(std::string_view line) {
-  const size_t first = line.find_first_not_of(" \t");
+  const size_t first = line.find_first_not_of(kBlanks);
   if (first == line.npos) return false;
   const char next = first + 1 < line.size() ? line[first + 1] : ' ';
   return line[first] == '{' ||

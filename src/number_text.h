@@ -14,6 +14,7 @@
 // included; a blank is white space within a line, a space or a tab.
 inline bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool is_blank(int c) { return c == ' ' || c == '\t'; }
+constexpr char kBlanks[] = " \t";  // the blanks, for find_first_of()
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // Reads a whole number as "%d" does at the start of text, white space not

@@ -102,7 +102,7 @@ char separator_of(std::string_view plain, size_t needed) {
     // A ',' between digits is rather a decimal comma, unless a number
     // with a point follows: "150,1.50".
     const size_t word_end =
-        std::min(plain.find_first_of(" \t", i), plain.size());
+        std::min(plain.find_first_of(kBlanks, i), plain.size());
     const bool decimal = i > 0 && is_digit(plain[i - 1]) &&
                          i + 1 < plain.size() && is_digit(plain[i + 1]) &&
                          plain.find_first_of(".,", i + 1) >= word_end;
@@ -270,7 +270,7 @@ bool repair(std::string_view line, char type, Repair* r,
   }
   r->begins.push_back(line.size());
   r->ends.push_back(line.size());
-  const size_t text = r->plain.find_first_not_of(" \t");
+  const size_t text = r->plain.find_first_not_of(kBlanks);
   if (text > 0 && text != std::string::npos && !r->plain.empty()) {
     r->note(kLeadingBlank, 0, r->begins[text]);
   }
