@@ -16,6 +16,11 @@ std::size_t decode(std::string_view text, char32_t* c) {
   return length > 0 ? static_cast<std::size_t>(length) : 0;
 }
 
+bool is_utf8(std::string_view text) {
+  return u8_check(reinterpret_cast<const uint8_t*>(text.data()), text.size()) ==
+         nullptr;
+}
+
 std::size_t character_length(std::string_view text) {
   char32_t c = 0;
   const std::size_t length = decode(text, &c);

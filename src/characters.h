@@ -15,6 +15,9 @@
 // form, a surrogate, beyond U+10FFFF), with *c then the first byte's value.
 std::size_t decode(std::string_view text, char32_t* c);
 
+// Whether text is well-formed UTF-8 throughout.
+bool is_utf8(std::string_view text);
+
 // Returns the length of the character that text starts with: a whole UTF-8
 // sequence where one starts, else one byte; 0 for empty text.
 std::size_t character_length(std::string_view text);

@@ -213,6 +213,11 @@ std::string format_located(const char* kind, Position where,
 
 }  // namespace
 
+Field field_of(char type, size_t number) {
+  if (type == 'R') return number == 1 ? Field::kQuantityOfR : Field::kPriceOfR;
+  return type == 'S' ? Field::kQuantityOfS : Field::kDiscountOfP;
+}
+
 FieldWords words(Field field) {
   switch (field) {
     case Field::kQuantityOfR:

@@ -35,6 +35,10 @@ enum class Problem {
 // Which number of which transaction a problem is about.
 enum class Field { kNone, kQuantityOfR, kPriceOfR, kQuantityOfS, kDiscountOfP };
 
+// Returns the field that the number-th number (1 or 2) of a transaction of
+// type ('R', 'S' or 'P') is read into.
+Field field_of(char type, size_t number);
+
 // At most this many warnings of a run are shown, in at most this many
 // bytes; the rest are counted. With the error that may end the run and the
 // count, standard error stays under 8 KB.

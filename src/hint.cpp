@@ -126,14 +126,6 @@ bool has_wide_text(std::string_view text) {
   return false;
 }
 
-bool is_utf8(std::string_view text) {
-  for (size_t length = 0; !text.empty(); text.remove_prefix(length)) {
-    char32_t c = 0;
-    if ((length = decode(text, &c)) == 0) return false;
-  }
-  return true;
-}
-
 // Whether the first word of line, in lower case, is one of list's, each of
 // which ends in '|'.
 bool starts_with_word(std::string_view line, std::string_view list) {

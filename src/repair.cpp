@@ -256,11 +256,6 @@ bool repair_count(char type, Repair* r) {
 
 }  // namespace
 
-Field field_of(char type, size_t number) {
-  if (type == 'R') return number == 1 ? Field::kQuantityOfR : Field::kPriceOfR;
-  return type == 'S' ? Field::kQuantityOfS : Field::kDiscountOfP;
-}
-
 bool repair(std::string_view line, char type, Repair* r,
             std::string* repaired) {
   for (size_t i = 0, length = 0; i < line.size(); i += length) {

@@ -50,8 +50,4 @@ struct Repair {
 // REQUIRES: r is empty.
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired);
 
-// Returns the field that the number-th number (1 or 2) of a transaction of
-// type is read into.
-Field field_of(char type, size_t number);
-
 #endif  // WIDGET_STOCK_REPAIR_H_

@@ -15,18 +15,6 @@ namespace {
 const char kSeparator[] =
     "\n--------------------------------------------------------";
 
-// The last number of a transaction of this type.
-Field last_field(char type) {
-  switch (type) {
-    case 'R':
-      return Field::kPriceOfR;
-    case 'S':
-      return Field::kQuantityOfS;
-    default:
-      return Field::kDiscountOfP;
-  }
-}
-
 // Prints the echo of a transaction, formatted on the stack.
 void echo(const Record& r) {
   char text[64 + 2 * kMaxFormatted];
@@ -127,8 +115,8 @@ bool TransactionReader::read_line_end(const Record& r) {
   const Position where = source_.position();
   const int c = source_.get();
   if (c != '\n' && c != EOF) {
-    warn(Problem::kTextAtLineEnd, last_field(r.type), where,
-         word_or_character_at(where));
+    warn(Problem::kTextAtLineEnd, field_of(r.type, numbers_taken(r.type)),
+         where, word_or_character_at(where));
   }
   return !read_failed();
 }

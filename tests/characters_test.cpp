@@ -38,6 +38,18 @@ TEST(DecodeTest, WholeSequencesOnly) {
   }
 }
 
+TEST(CharactersTest, KnowsUtf8Throughout) {
+  EXPECT_TRUE(is_utf8(""));
+  EXPECT_TRUE(
+      is_utf8("R 1\xe2\x80\xaf"
+              "500 \xf1\x80\x80\x80"));
+  EXPECT_FALSE(
+      is_utf8("R 150 \x80"
+              "1.50"));                     // Windows-1252's euro
+  EXPECT_FALSE(is_utf8("R 150 \xe2\x82"));  // cut short at the end
+  EXPECT_FALSE(is_utf8("\xed\xa0\x80"));    // a surrogate
+}
+
 TEST(CharactersTest, NamesAndWidthsFromUnicode) {
   EXPECT_EQ("U+202F NARROW NO-BREAK SPACE", name_of(0x202f));
   EXPECT_EQ("U+20AC EURO SIGN", name_of(0x20ac));
