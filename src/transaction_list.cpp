@@ -36,15 +36,16 @@ bool unfilled(const Node* head) {
 }
 
 // Files *r behind the last node of the list that p is in: into that node
-// if the list is unfilled, else into a new node. Returns the node holding it.
+// if the list is unfilled, else into a new node behind it. Returns that
+// last node.
 Node* file_behind_last(Node* p, Record* r) {
   Node* last = last_node(p);
   if (unfilled(last)) {
     last->setinfo(r);
-    return last;
+  } else {
+    insaftr(last, r);
   }
-  insaftr(last, r);
-  return last->getnext();
+  return last;
 }
 
 }  // namespace
