@@ -8,13 +8,6 @@
 
 namespace {
 
-bool all_digits(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), is_digit);
-}
-size_t sign_of(std::string_view t) {
-  return !t.empty() && (t[0] == '-' || t[0] == '+');
-}
-
 // Number repair: each undoes one mistake in the text of a number, a whole
 // number if whole, and returns whether it applied. Those that repair
 // nothing find a mistake that has no certain fix.

@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -35,9 +36,13 @@ bool may_spell_float(char c) {
 
 }  // namespace
 
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+}
+
 std::size_t scan_whole(std::string_view text, std::int32_t* value,
                        bool* out_of_range) {
-  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
+  const std::size_t sign = sign_of(text);
   if (sign == text.size() || !is_digit(text[sign])) return 0;
   // from_chars takes a '-' but no '+'.
   const char* first = text.data() + (text[0] == '+' ? 1 : 0);
@@ -81,17 +86,14 @@ std::size_t scan_price(std::string_view text, float* value) {
 }
 
 bool starts_number(std::string_view text) {
-  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
-  const std::size_t i = sign + (text.substr(sign, 1) == ".");
+  const std::size_t i = sign_of(text) + (text.substr(sign_of(text), 1) == ".");
   return i < text.size() && is_digit(text[i]);
 }
 
 int numbers_taken(char type) { return type == 'R' ? 2 : 1; }
 
 bool reads_as_transaction(std::string_view line) {
-  if (line.empty() || (line[0] != 'R' && line[0] != 'S' && line[0] != 'P')) {
-    return false;
-  }
+  if (line.empty() || !is_type(line[0])) return false;
   std::size_t at = 1;
   for (int field = 0; field < numbers_taken(line[0]); ++field) {
     while (at < line.size() && is_blank(line[at])) ++at;

@@ -17,6 +17,18 @@ inline bool is_blank(int c) { return c == ' ' || c == '\t'; }
 constexpr char kBlanks[] = " \t";  // the blanks, for find_first_of()
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
+// Whether c is a transaction's type: 'R', 'S' or 'P'.
+inline bool is_type(int c) { return c == 'R' || c == 'S' || c == 'P'; }
+
+// Returns 1 if text starts with a sign, '-' or '+', else 0: where its
+// digits begin.
+inline std::size_t sign_of(std::string_view text) {
+  return !text.empty() && (text[0] == '-' || text[0] == '+');
+}
+
+// Whether text is one or more decimal digits and nothing else.
+bool all_digits(std::string_view text);
+
 // Reads a whole number as "%d" does at the start of text, white space not
 // skipped: an optional sign, then decimal digits. Returns how many bytes it
 // spans, 0 if it has no digits. Sets *value if it fits in 32 bits, else

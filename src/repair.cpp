@@ -11,19 +11,11 @@
 
 namespace {
 
-bool is_type(int c) { return c == 'R' || c == 'S' || c == 'P'; }
-bool all_digits(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), is_digit);
-}
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
   });
 }
-size_t sign_of(std::string_view t) {
-  return !t.empty() && (t[0] == '-' || t[0] == '+');
-}
-
 // Writes c at the end of r->plain as the ASCII character it stands for,
 // noting the mistake that shows, or nothing for a character that goes.
 // Other characters stay as they are, and keep the repair from reading.

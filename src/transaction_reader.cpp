@@ -82,7 +82,7 @@ bool TransactionReader::read_type(Record* r) {
     return true;
   }
   if (c == ' ') check_terminator_line(type_where_);
-  if (c == ' ' || c == 'R' || c == 'S' || c == 'P') {
+  if (c == ' ' || is_type(c)) {
     r->type = static_cast<char>(source_.get());
     return true;
   }
@@ -254,7 +254,7 @@ void TransactionReader::add_hint(Diagnostic* d) const {
   spot.line = line.substr(from);
   spot.at = static_cast<size_t>(d->where.column - 1) - from;
   const char type = spot.left_line || from >= line.size() ? 0 : line[from];
-  spot.type = type == 'R' || type == 'S' || type == 'P' ? type : 0;
+  spot.type = is_type(type) ? type : 0;
   spot.starts_file = d->where.line == 1 && type_where_.column == 1;
   const Hint hint = hint_for(spot);
   d->hint = hint.text;
