@@ -233,9 +233,14 @@ Diagnostic TransactionReader::diagnose(Problem problem, Field field,
     d.note = note_for(where);
   }
   // Whatever is read behind a character taken for a line end is read out
-  // of place; the note shows where that began.
+  // of place; the note shows where that began, or, for an error found on a
+  // later line, the warning about that character.
   if (d.note.kind == NoteKind::kLineEndTaken) {
     d.hint = "the note below says why";
+  } else if (!d.is_warning() && type_where_.column > 1) {
+    d.hint =
+        "the transaction began behind a character taken for the line end, "
+        "as warned above";
   } else {
     add_hint(&d);
   }
@@ -263,13 +268,6 @@ void TransactionReader::add_hint(Diagnostic* d) const {
     d->where.column = static_cast<long>(from + hint.at) + 1;
     d->found = word_or_character_at(d->where);
     if (d->problem == Problem::kTextAtLineEnd) d->taken = spot.at - hint.at;
-  }
-  // An error in a transaction that began behind a character taken for the
-  // line end follows from the warning about that character.
-  if (!d->is_warning() && type_where_.column > 1) {
-    d->hint =
-        "the transaction began behind a character taken for the line "
-        "end, as warned above";
   }
   // A number that cannot be read straight behind another was warned of
   // there, as text behind that number.

@@ -412,6 +412,21 @@ const HintCase kFileCases[] = {
 
 TEST(HintTest, NamesAFileOfTheWrongKind) { ExpectFirstLines(kFileCases); }
 
+// An error that follows from an earlier warning says so, and names no
+// cause of its own: behind a quantity that was warned of, and in a
+// transaction read from behind a character taken for the line end.
+TEST(HintTest, AnErrorThatFollowsAWarningPointsToIt) {
+  EXPECT_EQ(
+      "1:4: error: expected a unit price (a number) after the quantity, "
+      "found ',500'; as warned above, a thousands separator: write 1500",
+      FirstLines("R 1,500 1.50\n \n")[1]);
+  EXPECT_EQ(
+      "3:1: error: expected a quantity (a whole number) after 'R', found the "
+      "end of the file; the transaction began behind a character taken for "
+      "the line end, as warned above",
+      FirstLines("R 20 3.10EUR\n \n")[1]);
+}
+
 // A random line made of the pieces that mistakes are made of.
 std::string RandomLine(std::mt19937* random) {
   static const char* const kTypes[] = {
