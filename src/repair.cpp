@@ -77,6 +77,18 @@ bool groups_digits(std::string_view plain, size_t i) {
          digit(i + 3) && !digit(i + 4);
 }
 
+// Whether the ',' at plain[i] stands between digits as a decimal comma: no
+// number with a point follows it in its word, as in "150,1.50".
+bool is_decimal_comma(std::string_view plain, size_t i) {
+  if (i == 0 || i + 1 == plain.size() || !is_digit(plain[i - 1]) ||
+      !is_digit(plain[i + 1])) {
+    return false;
+  }
+  const size_t word_end =
+      std::min(plain.find_first_of(kBlanks, i), plain.size());
+  return plain.find_first_of(".,", i + 1) >= word_end;
+}
+
 // The character that separates the fields besides white space: ';' or '|'
 // wherever one stands outside quotes, else ',' where one stands next to
 // white space or fewer than the fields needed stand between white space.
@@ -88,17 +100,10 @@ char separator_of(std::string_view plain, size_t needed) {
     quoted = quoted != (c == '"');
     if (quoted || c == '"') continue;
     if (c == ';' || c == '|') return c;
-    const auto blank = [plain](size_t k) {
-      return k >= plain.size() || is_blank(plain[k]) || plain[k] == ',';
-    };
-    // A ',' between digits is rather a decimal comma, unless a number
-    // with a point follows: "150,1.50".
-    const size_t word_end =
-        std::min(plain.find_first_of(kBlanks, i), plain.size());
-    const bool decimal = i > 0 && is_digit(plain[i - 1]) &&
-                         i + 1 < plain.size() && is_digit(plain[i + 1]) &&
-                         plain.find_first_of(".,", i + 1) >= word_end;
-    if (c == ',' && !groups_digits(plain, i) && !decimal) {
+    if (c == ',' && !groups_digits(plain, i) && !is_decimal_comma(plain, i)) {
+      const auto blank = [plain](size_t k) {
+        return k >= plain.size() || is_blank(plain[k]) || plain[k] == ',';
+      };
       comma = true;
       // Next to white space, but not in front of a number: ",99".
       loose = loose || blank(i + 1) ||
@@ -258,7 +263,7 @@ bool repair(std::string_view line, char type, Repair* r,
   r->begins.push_back(line.size());
   r->ends.push_back(line.size());
   const size_t text = r->plain.find_first_not_of(kBlanks);
-  if (text > 0 && text != std::string::npos && !r->plain.empty()) {
+  if (text > 0 && text != std::string::npos) {
     r->note(kLeadingBlank, 0, r->begins[text]);
   }
   const char guess = type != 0 ? type
