@@ -35,6 +35,13 @@ Diagnostic Make(Problem problem, Field field, long line, long column,
   return d;
 }
 
+// d with the hint given, about the whole file if whole_file.
+Diagnostic WithHint(Diagnostic d, std::string hint, bool whole_file = false) {
+  d.hint = std::move(hint);
+  d.whole_file = whole_file;
+  return d;
+}
+
 TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
   const struct {
     std::string text;
@@ -190,12 +197,9 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | S \\\\xc8\n"
        "      |   ^~~~~\n"},
       {"the hint follows the message",
-       [] {
-         Diagnostic d = Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3,
-                             "ten", Line("S ten"));
-         d.hint = "a number in words: write 10";
-         return d;
-       }(),
+       WithHint(Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3, "ten",
+                     Line("S ten")),
+                "a number in words: write 10"),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found 'ten'; a number in words: write 10\n"
        "    1 | S ten\n"
@@ -208,13 +212,9 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | S \xef\xbc\x95\xef\xbc\x90 x\n"
        "      |   ^~~~\n"},
       {"a hint about the whole file stands in place of the message",
-       [] {
-         Diagnostic d = Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 1,
-                             "PK", Line("PK"));
-         d.hint = "this is a spreadsheet";
-         d.whole_file = true;
-         return d;
-       }(),
+       WithHint(Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 1, "PK",
+                     Line("PK")),
+                "this is a spreadsheet", true),
        "transaction.txt:1:1: error: this is a spreadsheet\n"
        "    1 | PK\n"
        "      | ^~\n"},
