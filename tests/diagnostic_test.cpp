@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Repeated(const std::string& text, int times) {
-  std::string repeated;
-  for (int i = 0; i < times; ++i) repeated += text;
-  return repeated;
-}
-
 Excerpt Line(std::string text, long first_column = 1, bool cut_before = false,
              bool cut_after = false) {
   return Excerpt{std::move(text), first_column, cut_before, cut_after};

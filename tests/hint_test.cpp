@@ -376,6 +376,10 @@ const HintCase kFileCases[] = {
     {"<table>",
      "1:1: error: this is a JSON, XML or HTML file: save the transactions as "
      "plain text, one a line"},
+    {"\"Type\",\"Qty\",\"Price\"",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\"Type\",\"Qty\",\"Price\"'; a "
+     "header row: remove this line, the file has none"},
     {"Type,Qty,Price",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'Type,Qty,Price'; a header row: remove "

@@ -78,6 +78,13 @@ class FlushCapture : public std::streambuf {
   std::string pending_;
 };
 
+// text, times times over.
+inline std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 // A read-only FILE* whose reads give text and then fail with EIO, and whose
 // close fails with ENOSPC if close_fails: a file on a failing disk. Closing
 // it releases it.

@@ -251,6 +251,11 @@ const ErrorCase kErrorCases[] = {
     {"letters for a price on a later line", "S 1\r\nR\t1\n\t abc def\n ",
      "3:3 number 'abc'"},
     {"stale discount not filed", "R 1 2\nPR 5 1\n ", "2:1 number 'PR'"},
+    // Cut to the bytes of a quote, a word keeps whole characters: 14
+    // euro signs of 3 bytes, not 44 bytes.
+    {"a long word of characters outside ASCII",
+     "S " + Repeated("\xe2\x82\xac", 20) + "\n ",
+     "1:3 number '" + Repeated("\xe2\x82\xac", 14) + "' (U+20AC EURO SIGN)"},
     {"lone sign", "S -\n ", "1:3 number '-'"},
     {"sign and space", "S + 5\n ", "1:3 number '+'"},
     {"end of file for a quantity", "S", "1:2 number ''"},
