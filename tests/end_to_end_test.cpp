@@ -560,6 +560,83 @@ TEST(EndToEndTest, EmacsModeKnowsTheFile) {
       ReadFile(folder / "out"));
 }
 
+// Emacs jumps to the character that a diagnostic names, though a tab
+// stands before it on the line: the mode counts columns in characters.
+TEST(EndToEndTest, EmacsJumpsToTheCharacterBehindATab) {
+  if (std::system("command -v emacs >/dev/null") != 0) {
+    GTEST_SKIP() << "emacs is missing";
+  }
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "S 1\nP 10\t%\n \n");
+  ASSERT_EQ(0, std::system(("cd '" + folder.path() + "' && PATH=" +
+                            std::filesystem::path(WIDGET_STOCK_BINARY)
+                                .parent_path()
+                                .string() +
+                            ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
+                            "/emacs/widget-stock-mode.el emacs --batch -Q "
+                            "-l " WIDGET_STOCK_EDITORS
+                            "/next_error.el > out 2>/dev/null")
+                               .c_str()));
+  EXPECT_EQ("2:6 %\n2:7 end\n", ReadFile(folder / "out"));
+}
+
+// Runs vim on transaction.txt in folder, from another folder, with the
+// editor files on its runtimepath, file types and syntax on, and the
+// program's folder on the PATH unless program_found is false. Runs the Ex
+// commands, then writes into the folder's file "out" the file type, the
+// syntax, and each quickfix entry: one with a line as
+// FILE:LINE:COLUMN TYPE, any other as its text.
+std::string VimOn(const Folder& folder, const std::string& commands,
+                  bool program_found) {
+  const std::string path =
+      program_found
+          ? std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
+                ":/usr/bin:/bin"
+          : "/usr/bin:/bin";
+  const std::string command =
+      "cd / && PATH=" + path +
+      " vim -N -es -u NONE -i NONE --cmd 'set rtp^=" WIDGET_STOCK_EDITOR_FILES
+      "/vim' -c 'filetype on' -c 'syntax on' -c 'edit " +
+      (folder / "transaction.txt") + "' " + commands +
+      " -c 'call writefile([&filetype, get(b:, \"current_syntax\", \"\")]"
+      " + map(getqflist(), {_, e -> e.lnum ? bufname(e.bufnr) . \":\" ."
+      " e.lnum . \":\" . e.col . \" \" . e.type : e.text}), \"" +
+      (folder / "out") + "\")' -c 'qall!'";
+  EXPECT_EQ(0, std::system(command.c_str())) << command;
+  return ReadFile(folder / "out");
+}
+
+// vim takes transaction.txt for a widget-stock file, though its own
+// filetype.vim calls every *.txt text, and gives it the syntax.
+TEST(EndToEndTest, VimKnowsTheFile) {
+  if (std::system("command -v vim >/dev/null") != 0) {
+    GTEST_SKIP() << "vim is missing";
+  }
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "R 150 1.50\n \n");
+  EXPECT_EQ("widget-stock\nwidget-stock\n", VimOn(folder, "", true));
+}
+
+// :make runs the program in the folder of the file being edited, wherever
+// vim runs, and the quickfix list leads to the file; where the program
+// cannot be run, the list says so instead of looking clean.
+TEST(EndToEndTest, VimMakeRunsInTheFilesFolderOrSaysWhyNot) {
+  if (std::system("command -v vim >/dev/null") != 0) {
+    GTEST_SKIP() << "vim is missing";
+  }
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "S five\n \n");
+  const std::string make = "-c 'compiler widget-stock' -c 'silent make'";
+  EXPECT_EQ("widget-stock\nwidget-stock\nwidget-stock: entering folder " +
+                folder.path() + "\n" + (folder / "transaction.txt") +
+                ":1:3 e\n",
+            VimOn(folder, make, true));
+  EXPECT_EQ(
+      "widget-stock\nwidget-stock\n"
+      "widget-stock: cannot run the program: it is not on the PATH\n",
+      VimOn(folder, make, false));
+}
+
 // With both streams into one file or pipe (2>&1), every diagnostic starts
 // a line of its own, though the program's messages end without a line end.
 TEST(EndToEndTest, IntoOneFileEveryDiagnosticStartsALine) {

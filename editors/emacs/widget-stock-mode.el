@@ -10,7 +10,9 @@
 ;; (it starts with a space) and any other start of a line, each in a face
 ;; of its own.  M-x compile runs widget-stock in the file's folder with its
 ;; final number answered; compilation-mode reads the diagnostics as they
-;; are, errors, warnings and notes, and jumps to each.
+;; are, errors, warnings and notes, and jumps to each.  The program counts
+;; a column in characters, a tab as one, and so does the jump into a
+;; buffer in this mode.
 
 ;;; Code:
 
@@ -26,7 +28,8 @@
 (define-derived-mode widget-stock-mode text-mode "Widget-Stock"
   "Major mode for the transaction file of widget-stock."
   (setq-local font-lock-defaults '(widget-stock-font-lock-keywords t))
-  (setq-local compile-command "echo 0 | widget-stock >/dev/null"))
+  (setq-local compile-command "echo 0 | widget-stock >/dev/null")
+  (setq-local compilation-error-screen-columns nil))
 
 ;;;###autoload
 (add-to-list 'auto-mode-alist '("/transaction\\.txt\\'" . widget-stock-mode))

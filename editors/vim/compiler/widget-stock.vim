@@ -1,11 +1,13 @@
 " Vim compiler file
 " Compiler:	widget-stock, the widget stock transaction reader
 "
-" :make runs widget-stock on transaction.txt in the current folder, answers
+" :make runs widget-stock in the folder of the file being edited, answers
 " its final wait for a number, and reads what it reports on standard error:
 " each error, warning and note with its type; the excerpt and caret lines
 " under them are left out, and a message about the file as a whole is kept
-" as text.
+" as text. The folder is announced first, so that the file names, which
+" the program gives relative to it, lead to the file wherever vim runs.
+" Where the program cannot be run, the quickfix list says so.
 
 if exists("current_compiler")
   finish
@@ -17,8 +19,17 @@ if exists(":CompilerSet") != 2
 endif
 
 " Standard output, the echo and the lists, goes; standard error stays.
-CompilerSet makeprg=(echo\ 0\ \\\|\ widget-stock\ 2>&1\ >/dev/null)
-CompilerSet errorformat=%f:%l:%c:\ %trror:\ %m,
+let s:makeprg = 'cd %:p:h:S && if command -v widget-stock >/dev/null;'
+      \ . ' then echo widget-stock: entering folder %:p:h:S;'
+      \ . ' echo 0 | widget-stock 2>&1 >/dev/null;'
+      \ . ' else echo widget-stock: cannot run the program: it is not on the PATH;'
+      \ . ' fi'
+" A '|' in makeprg is escaped once for :make and once more for :set.
+let s:makeprg = substitute(s:makeprg, '|', '\\|', 'g')
+execute 'CompilerSet makeprg=' . escape(s:makeprg, ' \|"')
+unlet s:makeprg
+CompilerSet errorformat=%-Dwidget-stock:\ entering\ folder\ %f,
+      \%f:%l:%c:\ %trror:\ %m,
       \%f:%l:%c:\ %tarning:\ %m,
       \%f:%l:%c:\ %tote:\ %m,
       \%+Gwidget-stock:\ %m,
