@@ -32,6 +32,7 @@ void LineSource::read_line() {
   } else if (std::ferror(file_)) {
     // errno is the failed read's; EIO in case a library left it unset.
     read_errnum_ = errno != 0 ? errno : EIO;
+    cut_line_ = line_number_;
   } else if (!std::feof(file_)) {
     fail_for_memory();  // getline() could not grow the line
   }

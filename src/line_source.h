@@ -83,6 +83,9 @@ class LineSource {
   // failure ends the current line: peek() returns EOF at its end.
   bool failed() const { return read_errnum_ != 0; }
   int read_errnum() const { return read_errnum_; }
+  // Returns true if the current line is the one that a failed read cut
+  // short: it ends where the read failed, not where the file has a line end.
+  bool cut() const { return failed() && cut_line_ == line_number_; }
 
  private:
   // Makes the next line of the file the current one. Ends the run through
@@ -100,6 +103,7 @@ class LineSource {
   bool ends_in_line_feed_ = false;
   long line_number_ = 0;
   int read_errnum_ = 0;
+  long cut_line_ = 0;  // the number of the line that the failed read cut
 };
 
 #endif  // WIDGET_STOCK_LINE_SOURCE_H_

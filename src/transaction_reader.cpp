@@ -198,14 +198,30 @@ bool TransactionReader::read_failed() {
   return true;
 }
 
+bool TransactionReader::reaches_cut(Position where) const {
+  if (!source_.cut() || where.line != source_.position().line) return false;
+  const std::string_view rest =
+      source_.line().substr(static_cast<size_t>(where.column - 1));
+  return std::none_of(rest.begin(), rest.end(), [](char c) {
+    return is_space(static_cast<unsigned char>(c));
+  });
+}
+
 bool TransactionReader::keep_error(Problem problem, Field field, Position where,
                                    std::string found) {
-  error_ = diagnose(problem, field, where, std::move(found));
+  if (reaches_cut(where)) {
+    const Position cut{where.line, static_cast<long>(source_.line().size()) + 1};
+    error_ = diagnose(Problem::kReadError, Field::kNone, cut, "");
+  } else {
+    error_ = diagnose(problem, field, where, std::move(found));
+  }
   return false;
 }
 
 void TransactionReader::warn(Problem problem, Field field, Position where,
                              std::string found) {
+  // The line that ends the transactions is all read; only its rest is cut.
+  if (problem != Problem::kTerminatorUnread && reaches_cut(where)) return;
   ++warnings_found_;
   if (warnings_full_) return;
   const Diagnostic d = diagnose(problem, field, where, std::move(found));

@@ -74,11 +74,18 @@ class TransactionReader {
   // Returns true, keeping a read error, if the reading has come to the
   // place where the file could not be read.
   bool read_failed();
-  // Keeps the error that a step met, and returns false.
+  // Returns true if the word at where, on the current line, runs up to the
+  // place where a failed read cut that line short: the word may be cut too,
+  // so it is the read error that is reported, not the word.
+  bool reaches_cut(Position where) const;
+  // Keeps the error that a step met, or the read error if the text found
+  // reaches the cut, and returns false.
   bool keep_error(Problem problem, Field field, Position where,
                   std::string found);
   // Hands on a warning, unless kShownWarnings have been in this run, or it
-  // would take their text beyond kWarningBytes; from then on, none.
+  // would take their text beyond kWarningBytes; from then on, none. A
+  // warning about text that reaches the cut is dropped: the read error
+  // follows.
   void warn(Problem problem, Field field, Position where, std::string found);
   // Returns a problem of the given kind at where, on the current line.
   Diagnostic diagnose(Problem problem, Field field, Position where,

@@ -382,29 +382,64 @@ TEST(ReadinrecordTest, AReadErrorOnTheLastLineIsAWarning) {
   std::fclose(failing);
 }
 
+// Reads the transactions step by step, until a step fails or the
+// terminator is read. Returns whether a step failed.
+bool ReadUntilFailure(TransactionReader* reader) {
+  Record r;
+  bool read = true;
+  while (read && r.type != ' ') {
+    read = reader->read_type(&r) && r.type != ' ' && reader->read_numbers(&r) &&
+           reader->read_line_end(r);
+  }
+  return !read;
+}
+
 // A read that fails, at the start or in the middle of the file, is a read
-// error where it happened, not the end of the transactions.
+// error where it happened, not the end of the transactions; nor is the text
+// it cut short taken for a mistake, a number or a character cut in two.
 TEST(TransactionReaderTest, ReadErrorIsNotTheEndOfTheFile) {
   const struct {
     const char* text;
     long line;
     long column;
-  } cases[] = {{"", 1, 1}, {"S 1\n", 2, 1}, {"S 1\nR 2", 2, 4}, {"P 1", 1, 4}};
+  } cases[] = {
+      {"", 1, 1},          {"S 1\n", 2, 1},     {"S 1\nR 2", 2, 4},
+      {"P 1", 1, 4},       {"R 3 -", 1, 6},     {"P -", 1, 4},
+      {"R 5 .", 1, 6},     {"R 9 na", 1, 7},    {"R 2 0x", 1, 7},
+      {"S 5x", 1, 5},      {"R 1 2\xe2\x82", 1, 8}, {"S 1\n\xe2\x82", 2, 3},
+  };
   for (const auto& c : cases) {
     FILE* failing = FailingFile(c.text, /*close_fails=*/false);
     ASSERT_NE(nullptr, failing);
-    TransactionReader reader(failing);
-    Record r;
-    bool read = true;
-    while (read && r.type != ' ') {
-      read = reader.read_type(&r) && r.type != ' ' && reader.read_numbers(&r) &&
-             reader.read_line_end(r);
-    }
-    EXPECT_FALSE(read) << c.text;
+    int warnings = 0;
+    TransactionReader reader(failing, [&](const Diagnostic&) { ++warnings; });
+    EXPECT_TRUE(ReadUntilFailure(&reader)) << c.text;
     EXPECT_EQ(Problem::kReadError, reader.error().problem) << c.text;
     EXPECT_EQ(EIO, reader.error().errnum) << c.text;
     EXPECT_EQ(c.line, reader.error().where.line) << c.text;
     EXPECT_EQ(c.column, reader.error().where.column) << c.text;
+    EXPECT_EQ(0, warnings) << c.text;
+    std::fclose(failing);
+  }
+}
+
+// Cut short at any byte before its terminator, a well-formed file ends in a
+// read error at the cut, with no warning about the text in front of it.
+TEST(TransactionReaderTest, AReadFailingAtAnyByteIsAReadError) {
+  const std::string file = "R 3 -2.5\nP 10\nS 100\nR 2 0.5e1\n \n";
+  for (size_t cut = 0; cut < file.rfind(' '); ++cut) {
+    const std::string text = file.substr(0, cut);
+    FILE* failing = FailingFile(text, /*close_fails=*/false);
+    ASSERT_NE(nullptr, failing);
+    int warnings = 0;
+    TransactionReader reader(failing, [&](const Diagnostic&) { ++warnings; });
+    EXPECT_TRUE(ReadUntilFailure(&reader)) << text;
+    EXPECT_EQ(Problem::kReadError, reader.error().problem) << text;
+    const long line = 1 + std::count(text.begin(), text.end(), '\n');
+    const long column = static_cast<long>(cut - (text.rfind('\n') + 1)) + 1;
+    EXPECT_EQ(line, reader.error().where.line) << text;
+    EXPECT_EQ(column, reader.error().where.column) << text;
+    EXPECT_EQ(0, warnings) << text;
     std::fclose(failing);
   }
 }
