@@ -33,6 +33,7 @@ bool is_shown_as_code(char32_t c) {
          uc_is_general_category(c, UC_FORMAT) ||
          uc_is_general_category(c, UC_LINE_SEPARATOR) ||
          uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) ||
+         uc_is_general_category(c, UC_UNASSIGNED) ||
          uc_is_property_default_ignorable_code_point(c);
 }
 

@@ -15,6 +15,8 @@ const char kReceived[] = "a quantity and a unit price";
 // The columns that an excerpt shows on each side of its caret.
 constexpr size_t kColumnsBefore = 36;
 constexpr size_t kColumnsAfter = 40;
+// The tab stops of an excerpt, as terminals and compilers set them.
+constexpr size_t kTabStop = 8;
 
 // One character of a text as a diagnostic shows it.
 struct Shown {
@@ -27,8 +29,8 @@ struct Shown {
 // printable ASCII character and a whole UTF-8 sequence are shown as they
 // are, but one that a terminal would hide or obey as <U+XXXX>; other bytes
 // are escaped ('\t', '\x00', '\xc3'), and so is a backslash. In a quote,
-// a quote is escaped too; in an excerpt, a tab is kept, to keep the caret
-// under its column. REQUIRES: text is not empty.
+// a quote is escaped too; in an excerpt, a tab is kept, and made spaces
+// where its column is known. REQUIRES: text is not empty.
 Shown show(std::string_view text, bool quoted) {
   char code[16];
   char32_t c = 0;
@@ -164,10 +166,16 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked) {
   // shown byte by byte.
   std::vector<Shown> pieces;
   size_t caret_piece = std::string::npos;
-  for (size_t i = 0; i < text.size(); i += pieces.back().bytes) {
+  for (size_t i = 0, column = 0; i < text.size(); i += pieces.back().bytes) {
     if (i == caret) caret_piece = pieces.size();
     const size_t end = i < caret ? caret : text.size();
     pieces.push_back(show(text.substr(i, end - i), false));
+    // A tab runs to the next tab stop of 8, counted from the excerpt's start.
+    if (pieces.back().text == "\t") {
+      pieces.back().columns = kTabStop - column % kTabStop;
+      pieces.back().text.assign(pieces.back().columns, ' ');
+    }
+    column += pieces.back().columns;
   }
   if (caret_piece == std::string::npos) caret_piece = pieces.size();
   size_t first = caret_piece;
@@ -187,7 +195,7 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked) {
   for (size_t i = first, bytes = 0; i < last; ++i) {
     shown += pieces[i].text;
     if (i < caret_piece) {
-      marker.append(pieces[i].columns, pieces[i].text == "\t" ? '\t' : ' ');
+      marker.append(pieces[i].columns, ' ');
     } else if (bytes < marked) {
       underline.append(pieces[i].columns - (i == caret_piece), '~');
       bytes += pieces[i].bytes;

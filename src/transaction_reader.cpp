@@ -308,13 +308,19 @@ Note TransactionReader::note_for(Position where) const {
 Excerpt TransactionReader::excerpt_at(Position where) const {
   const std::string_view line = source_.line();
   const size_t caret = static_cast<size_t>(where.column - 1);
-  const size_t first = caret > kExcerptBefore ? caret - kExcerptBefore : 0;
-  const size_t shown = caret - first + kExcerptAfter;
+  size_t first = caret > kExcerptBefore ? caret - kExcerptBefore : 0;
+  size_t end = std::min(line.size(), caret + kExcerptAfter);
+  // Whole characters at both ends: up to three bytes that continue one.
+  const auto continues = [&line](size_t at) {
+    return at < line.size() && (line[at] & 0xc0) == 0x80;
+  };
+  for (int i = 0; i < 3 && first < caret && continues(first); ++i) ++first;
+  for (int i = 0; i < 3 && continues(end); ++i) ++end;
   Excerpt e;
-  e.text = std::string(line.substr(first, shown));
+  e.text = std::string(line.substr(first, end - first));
   e.first_column = static_cast<long>(first) + 1;
   e.cut_before = first > 0;
-  e.cut_after = line.size() > first + shown;
+  e.cut_after = line.size() > end;
   return e;
 }
 

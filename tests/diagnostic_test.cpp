@@ -57,7 +57,7 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\xc0\xaf", "'\\xc0\\xaf'"},           // an overlong '/'
       {"\xf0\x80\x80\x80", "'\\xf0\\x80\\x80\\x80'"},  // overlong, four bytes
       {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
-      {"\xf4\x8f\xbf\xbf", "'\xf4\x8f\xbf\xbf' (U+10FFFF)"},  // the last
+      {"\xf4\x8f\xbf\xbf", "'<U+10FFFF>' (U+10FFFF)"},  // the last, unassigned
       {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80' (U+1F600 GRINNING FACE)"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
       // Characters that a terminal would not show, or that reorder text.
@@ -90,12 +90,28 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "after 'S', found 'abc'\n"
        "    3 | S abc\n"
        "      |   ^~~\n"},
-      {"tabs are kept in the caret's line",
+      {"a tab runs to the next tab stop of 8, in both lines",
        Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
        "transaction.txt:12:5: error: expected a unit price (a number) after "
        "the quantity, found 'x'\n"
-       "   12 | R\t1\tx\n"
-       "      |  \t \t^\n"},
+       "   12 | R       1       x\n"
+       "      |                 ^\n"},
+      {"the window counts a tab's columns",
+       Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 6, "x",
+            Line("R 1 1x" + std::string(40, '\t'), 1, false, true)),
+       "transaction.txt:1:6: warning: expected the end of the line after the "
+       "unit price, found 'x'; it is taken for the line end\n"
+       "    1 | R 1 1x" +
+           std::string(2 + 4 * 8, ' ') +
+           "...\n"
+           "      |      ^\n"},
+      {"a code point that Unicode leaves unassigned is shown as its code",
+       Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "x",
+            Line("S 1x\xf0\x93\x90\xb9")),
+       "transaction.txt:1:4: warning: expected the end of the line after the "
+       "quantity, found 'x'; it is taken for the line end\n"
+       "    1 | S 1x<U+13439>\n"
+       "      |    ^\n"},
       {"the end of the file, just behind the line",
        Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 2, "", Line("P")),
        "transaction.txt:1:2: error: expected a discount in percent (a whole "
@@ -303,9 +319,10 @@ TEST(FormatDiagnosticTest, FileProblemsAndHiddenWarningsNameTheProgram) {
 namespace {
 
 // The rule, from the Unicode data: what a terminal would hide, draw as
-// nothing or obey.
+// nothing or obey, or what no font knows.
 bool HiddenOrObeyed(char32_t c) {
   return (uc_is_general_category(c, UC_CONTROL) && c != '\t') ||
+         uc_is_general_category(c, UC_UNASSIGNED) ||
          uc_is_general_category(c, UC_FORMAT) ||
          uc_is_general_category(c, UC_LINE_SEPARATOR) ||
          uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) ||
@@ -339,11 +356,13 @@ TEST(ShownTest, TheWholeCodeSpaceFollowsTheRule) {
 }
 
 // A file that holds one such character, in "S 5x<c>q", shows it raw nowhere
-// in what the reading reports.
+// in what the reading reports: every assigned one, and unassigned ones in
+// steps through the planes that are mostly unassigned.
 TEST(ShownTest, NoHiddenCharacterReachesTheReportRaw) {
   int files = 0;
   for (char32_t c = 0x80; c <= 0x10ffff; ++c) {
     if ((c >= 0xd800 && c <= 0xdfff) || !HiddenOrObeyed(c)) continue;
+    if (uc_is_general_category(c, UC_UNASSIGNED) && c % 101 != 0) continue;
     ++files;
     const std::string raw = Utf8(c);
     ForEachProblem("S 5x" + raw + "q\n \n", [&raw](const Diagnostic& d) {

@@ -693,7 +693,7 @@ TEST(EndToEndTest, ThroughAFifoADiagnosticPointsAtItsPlace) {
       "      |   ^\n"
       "transaction.txt:2:1: note: the 'R' transaction began here; its unit "
       "price was looked for on the lines below\n"
-      "    2 | R\t2\n"
+      "    2 | R       2\n"
       "      | ^\n",
       run.Stderr());
 }

@@ -1,6 +1,8 @@
 #include "transaction_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistr.h>
+#include <uniwidth.h>
 
 #include <cerrno>
 #include <functional>
@@ -380,6 +382,40 @@ TEST(ReadinrecordTest, AReadErrorOnTheLastLineIsAWarning) {
         err.str());
   }
   std::fclose(failing);
+}
+
+// The columns that a line of text takes on a terminal.
+size_t Columns(const std::string& line) {
+  return u8_strwidth(reinterpret_cast<const uint8_t*>(line.c_str()), "UTF-8");
+}
+
+// However long a line and whatever it holds, an excerpt shows whole
+// characters in at most 90 columns, a tab as the spaces it takes.
+TEST(TransactionReaderTest, ExcerptsFitAndSplitNoCharacter) {
+  const std::string euro = "\xe2\x82\xac";
+  const std::string wide = "\xef\xbc\x95";
+  const std::string cases[] = {
+      "R 150 " + Repeated(euro, 14) + "x\n",
+      "R 1 1x" + std::string(60, '\t') + "\n",
+      "S " + Repeated(euro, 50) + "\n",
+      "S x" + Repeated("\t" + euro, 30) + "x" + Repeated(euro + "\t", 30) + "\n",
+      "R " + Repeated(wide, 30) + "x" + Repeated(wide, 30) + "\n",
+      "P " + Repeated("a" + euro, 20) + "x" + Repeated(wide + "\t", 20) + "\n",
+  };
+  for (const std::string& text : cases) {
+    int diagnostics = 0;
+    ForEachProblem(text + " \n", [&](const Diagnostic& d) {
+      ++diagnostics;
+      std::istringstream lines(format_diagnostic(d));
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find(" | ") == std::string::npos) continue;
+        EXPECT_GE(90u, Columns(line)) << line;
+        EXPECT_EQ(std::string::npos, line.find('\t')) << line;
+        EXPECT_EQ(std::string::npos, line.find("\\x")) << line;
+      }
+    });
+    EXPECT_LT(0, diagnostics) << text;
+  }
 }
 
 // Reads the transactions step by step, until a step fails or the
