@@ -268,11 +268,16 @@ std::string format_file_error(const char* what, int errnum) {
          std::strerror(errnum) + "\n";
 }
 
-std::string format_hidden_warnings(long hidden) {
-  return "widget-stock: note: " + std::to_string(hidden) +
-         (hidden == 1 ? " more warning was" : " more warnings were") +
-         " not shown; a run shows its first " + std::to_string(kShownWarnings) +
-         " at most\n";
+std::string format_hidden_warnings(long shown, long hidden) {
+  std::string text = "widget-stock: note: " + std::to_string(hidden) +
+                     (hidden == 1 ? " more warning was" : " more warnings were") +
+                     " not shown; a run shows its first " +
+                     std::to_string(kShownWarnings) + " at most";
+  if (shown < kShownWarnings) {
+    text += ", and only " + std::to_string(shown) + " of these fit in about " +
+            std::to_string(kWarningBytes / 1000) + " KB";
+  }
+  return text + "\n";
 }
 
 std::string format_diagnostic(const Diagnostic& d) {

@@ -109,9 +109,10 @@ struct Diagnostic {
 // the same form. Each line ends in a line feed. REQUIRES: d.failed().
 std::string format_diagnostic(const Diagnostic& d);
 
-// Returns the text that closes a run in which hidden warnings were not
-// shown, ending in a line feed.
-std::string format_hidden_warnings(long hidden);
+// Returns the text that closes a run in which shown warnings were shown and
+// hidden ones were not, ending in a line feed: it names the limit that
+// stopped them, the number of them or, with fewer shown, their bytes.
+std::string format_hidden_warnings(long shown, long hidden);
 
 // Returns the text of a problem with the file as a whole, such as
 //   widget-stock: transaction.txt: error: cannot open the file: No such ...

@@ -57,7 +57,8 @@ const char* message_for(Problem problem) {
 void end_reading(const TransactionReader& reader, bool failed) {
   std::string text = failed ? format_diagnostic(reader.error()) : "";
   if (reader.hidden_warnings() > 0) {
-    text += format_hidden_warnings(reader.hidden_warnings());
+    text += format_hidden_warnings(reader.shown_warnings(),
+                                   reader.hidden_warnings());
   }
   if (failed) fail(message_for(reader.error().problem), text);
   if (!text.empty()) report(text);

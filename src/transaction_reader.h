@@ -57,6 +57,8 @@ class TransactionReader {
   const Diagnostic& error() const { return error_; }
   // Returns how many warnings of the run were counted and not handed on.
   long hidden_warnings() const { return warnings_found_ - warnings_shown_; }
+  // Returns how many warnings of the run were handed on.
+  long shown_warnings() const { return warnings_shown_; }
 
  private:
   // Read a number for field into *value, or return false and leave it.

@@ -307,11 +307,15 @@ TEST(FormatDiagnosticTest, FileProblemsAndHiddenWarningsNameTheProgram) {
   EXPECT_EQ(
       "widget-stock: note: 1 more warning was not shown; a run shows its "
       "first 20 at most\n",
-      format_hidden_warnings(1));
+      format_hidden_warnings(20, 1));
   EXPECT_EQ(
       "widget-stock: note: 7 more warnings were not shown; a run shows its "
       "first 20 at most\n",
-      format_hidden_warnings(7));
+      format_hidden_warnings(20, 7));
+  EXPECT_EQ(
+      "widget-stock: note: 16 more warnings were not shown; a run shows its "
+      "first 20 at most, and only 15 of these fit in about 5 KB\n",
+      format_hidden_warnings(15, 16));
 }
 
 }  // namespace

@@ -183,7 +183,9 @@ TEST(ReadinrecordTest, ShowsNoMoreThanItsBytesOfWarnings) {
   EXPECT_GE(kWarningBytes, warnings.find("widget-stock: note: "));
   EXPECT_NE(std::string::npos,
             warnings.find("widget-stock: note: " + std::to_string(600 - shown) +
-                          " more warnings were not shown"))
+                          " more warnings were not shown; a run shows its "
+                          "first 20 at most, and only " +
+                          std::to_string(shown) + " of these fit in about 5 KB\n"))
       << warnings;
 }
 
