@@ -350,9 +350,22 @@ std::string Unescaped(const std::string& text) {
   return bytes;
 }
 
+// Returns the first line in what a run wrote to standard error that starts
+// as line does up to its kind ("transaction.txt:1:5: warning: "): the first
+// line of the first diagnostic of that kind at that place.
+std::string FirstAtItsPlace(const std::string& err, const std::string& line) {
+  const size_t message = line.find(": ", line.find(": ") + 2);
+  const std::string start = line.substr(0, message + 2);
+  std::istringstream lines(err);
+  for (std::string said; std::getline(lines, said);) {
+    if (said.compare(0, start.size(), start) == 0) return said;
+  }
+  return "";
+}
+
 // Every block of the table from which the manual page's reference is made
-// is what the program says: its file gives its message, as one of the
-// first lines that standard error holds.
+// is what the program says: its file gives its message as the first line
+// of the first diagnostic of its kind at its place.
 TEST(EndToEndTest, TheMessageReferenceIsWhatTheProgramSays) {
   std::ifstream table(WIDGET_STOCK_MESSAGES);
   ASSERT_TRUE(table) << WIDGET_STOCK_MESSAGES;
@@ -364,8 +377,7 @@ TEST(EndToEndTest, TheMessageReferenceIsWhatTheProgramSays) {
         << explanation;
     ++blocks;
     const Outcome outcome = RunOn(Unescaped(file), "0\n");
-    EXPECT_NE(std::string::npos,
-              ("\n" + outcome.err).find("\n" + message + "\n"))
+    EXPECT_EQ(message, FirstAtItsPlace(outcome.err, message))
         << explanation << "\n"
         << outcome.err;
   }
