@@ -4,9 +4,10 @@
 // 'P' records are filed ('P' twice), every filed record is the one just
 // read, and every problem points at a real place in the bytes: it shows a
 // bounded window of its line around the caret, its note points at an
-// earlier place, and a problem with a found character names the byte that
-// stands there, no character that a terminal hides or obeys is shown raw,
-// and a text that a hint says to write reads back as a whole transaction.
+// earlier place, and the text that a problem says it found stands where it
+// points, no character that a terminal hides or obeys is shown raw,
+// and a text that a hint says to write, put in place as its edit says,
+// leaves a line that the reader reads with no problem.
 // The same bytes also go through LineSource::scan_float and fscanf's "%f"
 // side by side, which must read the same.
 
@@ -19,9 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "../tests/test_support.h"
 #include "characters.h"
 #include "diagnostic.h"
+#include "explain.h"
 #include "number_text.h"
+#include "repair.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
@@ -34,15 +38,6 @@ void check(bool holds, const char* what) {
   }
 }
 
-bool same(const Record& a, const Record& b) {
-  return a.type == b.type && a.quantity == b.quantity && a.price == b.price &&
-         a.discount == b.discount;
-}
-
-bool unfilled(const Node* head) {
-  return head->getnext() == nullptr && head->info.type == 'X';
-}
-
 // The first entry that filing behind tail added, or null if none.
 const Node* added(const Node* tail, bool was_unfilled) {
   if (was_unfilled) return tail->info.type == 'X' ? nullptr : tail;
@@ -52,7 +47,7 @@ const Node* added(const Node* tail, bool was_unfilled) {
 void check_filing(const Record& r, const Node* received, const Node* promoted) {
   if (r.type == 'R') {
     check(received != nullptr && received->getnext() == nullptr &&
-              same(received->info, r),
+              received->info == r,
           "an R record adds itself once");
   } else {
     check(received == nullptr, "only R records go to the receive list");
@@ -60,7 +55,7 @@ void check_filing(const Record& r, const Node* received, const Node* promoted) {
   if (r.type == 'P') {
     check(promoted != nullptr && promoted->getnext() != nullptr &&
               promoted->getnext()->getnext() == nullptr &&
-              same(promoted->info, r) && same(promoted->getnext()->info, r),
+              promoted->info == r && promoted->getnext()->info == r,
           "a P record adds itself twice");
   } else {
     check(promoted == nullptr, "only P records go to the promotion list");
@@ -114,29 +109,14 @@ bool holds_hidden(const std::string& text) {
   return false;
 }
 
-// Whether a text that d says to write, put in place of the line or of the
-// number at d's place, reads as a transaction with nothing to report.
+// Whether the text that d says to write, put in place of the bytes that
+// its edit names, leaves a line that reads with no problem.
 bool reads_back(const Diagnostic& d, const std::string& line) {
-  const size_t write = d.hint.find(": write ");
-  if (write == std::string::npos) return true;
-  const std::string text = d.hint.substr(write + 8);
-  if (text[0] == 'R' || text[0] == 'S' || text[0] == 'P') {
-    return reads_as_transaction(text);
-  }
-  size_t begin = static_cast<size_t>(d.where.column - 1);
-  size_t end = begin;
-  while (begin > 0 && !is_blank(line[begin - 1])) --begin;
-  while (end < line.size() && !is_blank(line[end])) ++end;
-  // The transaction starts the line, or stands behind a character taken
-  // for a line end; its type may be glued to the number.
-  for (size_t start = 0; start < static_cast<size_t>(d.where.column); ++start) {
-    const size_t number = std::max(begin, start + 1);
-    if (reads_as_transaction(line.substr(start, number - start) + text +
-                             line.substr(end))) {
-      return true;
-    }
-  }
-  return false;
+  const Suggestion& edit = d.suggestion;
+  if (!edit.certain) return true;
+  if (edit.begin > edit.end || edit.end > line.size()) return false;
+  return reads_cleanly(line.substr(0, edit.begin) + edit.text +
+                       line.substr(edit.end));
 }
 
 void check_place(Position where, const std::vector<std::string>& lines) {
@@ -150,9 +130,9 @@ void check_place(Position where, const std::vector<std::string>& lines) {
 void check_diagnostic(const Diagnostic& d,
                       const std::vector<std::string>& lines) {
   check_place(d.where, lines);
-  if (d.problem != Problem::kReadError)
+  if (!d.excerpt.text.empty() || d.excerpt.cut_before)
     check_excerpt(d.where, d.excerpt, lines);
-  if (d.note.kind != NoteKind::kNone) {
+  if (d.has_note) {
     check_place(d.note.where, lines);
     check_excerpt(d.note.where, d.note.excerpt, lines);
     check(d.note.where.line < d.where.line ||
@@ -160,20 +140,18 @@ void check_diagnostic(const Diagnostic& d,
                d.note.where.column < d.where.column),
           "a note points at a place before its problem");
   }
-  if (d.problem == Problem::kUnknownType ||
-      d.problem == Problem::kTextAtLineEnd) {
+  if (!d.found.empty() && d.found != "\n") {
     const std::string& line = lines[d.where.line - 1];
     const size_t at = d.where.column - 1;
-    const char there = at < line.size() ? line[at] : '\n';
-    check(!d.found.empty() && d.found[0] == there,
-          "a found character stands where the problem points");
+    check(at < line.size() && line.compare(at, d.found.size(), d.found) == 0,
+          "the text found stands where the problem points");
   }
   const std::string text = format_diagnostic(d);
   check(text.size() < 2000, "a diagnostic's text is bounded");
   check(!holds_hidden(text),
         "no character that a terminal hides or obeys is shown raw");
   check(reads_back(d, lines[d.where.line - 1]),
-        "a text to write reads back as a whole transaction");
+        "a text to write reads back with no problem");
 }
 
 // A read-only stream over a copy of bytes.
@@ -218,9 +196,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check_scan_float(bytes);
   const std::vector<std::string> lines = lines_of(bytes);
   FILE* file = open_bytes(&bytes);
-  TransactionReader reader(file, [&lines](const Diagnostic& warning) {
-    check(warning.is_warning(), "a warning is a warning");
-    check_diagnostic(warning, lines);
+  Position warned{0, 0};
+  TransactionReader reader(file, [&](const Problem& warning) {
+    check(warning.kind >= ProblemKind::kTextAfterNumber, "a warning is a warning");
+    if (warning.kind == ProblemKind::kTextAfterNumber) warned = warning.where;
+    check_diagnostic(explain(warning, warned), lines);
   });
 
   Record scratch;
@@ -230,13 +210,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   Node* promotion_last = promotion;
   for (std::size_t calls = 1;; ++calls) {
     check(calls <= size + 1, "one transaction per byte plus one");
-    bool read = reader.read_type(&scratch);
-    if (read && scratch.type != ' ') read = reader.read_numbers(&scratch);
-    if (read && scratch.type != ' ') read = reader.read_line_end(scratch);
-    if (!read) {
-      check(reader.error().failed() && !reader.error().is_warning(),
-            "an error is no warning");
-      check_diagnostic(reader.error(), lines);
+    Problem error;
+    const int status = reader.read_transaction(&scratch, &error);
+    if (status < 0) {
+      check(error.kind < ProblemKind::kTextAfterNumber, "an error is no warning");
+      const Diagnostic d = explain(error, warned);
+      check(!d.warning, "an error is said to be one");
+      check_diagnostic(d, lines);
       break;
     }
     const bool receive_unfilled = unfilled(receive_last);
@@ -246,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                  added(promotion_last, promotion_unfilled));
     receive_last = last_node(receive_last);
     promotion_last = last_node(promotion_last);
-    if (scratch.type == ' ') break;
+    if (status == 1) break;
   }
 
   release_list(receive);

@@ -4,16 +4,21 @@
 //
 // Exit status: 0 after a complete run; 1 when the file cannot be opened or
 // read, holds a transaction that cannot be read, standard output cannot be
-// written, or memory runs out. Every status 1 comes from fail().
+// written, or memory runs out. The reading states its problems as facts;
+// the reporter installed here explains them and ends the run on an error.
 
 #include <iostream>
+#include <new>
 
 #include "console.h"
+#include "explain.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 #include "transaction_run.h"
 
 namespace {
+
+Reporter reporter;
 
 // Waits until a number (or any other word) has been typed and entered, or
 // standard input ends. The value is not used.
@@ -30,11 +35,14 @@ void run() {
   Node* receive = new Node;
   Node* promotion = new Node;
   {
-    TransactionReader reader(file);
+    TransactionReader reader(
+        file, [](const Problem& warning) { reporter.warn(warning); });
     read_transactions(&reader, scratch, receive, promotion);
   }
+  reporter.finish();
   print_lists(receive, promotion);
-  close_transactions(file);
+  const int close_errnum = close_transactions(file);
+  if (close_errnum != 0) report_close_failure(close_errnum);
 
   delete scratch;
   release_list(receive);
@@ -47,6 +55,10 @@ void run() {
 
 int main() {
   install_console();
+  // operator new calls it in place of throwing: the run ends the same way
+  // wherever memory runs out, and needs no memory to end (an exception may).
+  std::set_new_handler(fail_for_memory);
+  install_error_handler([](const Problem& error) { reporter.fail(error); });
   run();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "catalog.h"
 #include "test_support.h"
 
 namespace {
@@ -17,22 +18,56 @@ Excerpt Line(std::string text, long first_column = 1, bool cut_before = false,
   return Excerpt{std::move(text), first_column, cut_before, cut_after};
 }
 
-Diagnostic Make(Problem problem, Field field, long line, long column,
-                std::string found, Excerpt excerpt, Note note = Note()) {
+// A note as a test gives it: at a character taken for the line end, or
+// where a transaction began.
+enum class NoteKind { kNone, kLineEndTaken, kTransactionBegan };
+struct TestNote {
+  NoteKind kind = NoteKind::kNone;
+  Position where;
+  std::string found;
+  Excerpt excerpt;
+};
+
+// The diagnostic of a problem of kind in field at line and column, with
+// found the text found there, in the catalog's words.
+Diagnostic Make(ProblemKind kind, Field field, long line, long column,
+                std::string found, Excerpt excerpt, TestNote note = TestNote()) {
+  Said said;
+  said.field = field;
+  said.found = found;
+  if (note.kind == NoteKind::kLineEndTaken && note.found.size() > 1 &&
+      (static_cast<unsigned char>(found[0]) & 0xc0) == 0x80) {
+    said.rest_of = note.found;
+  }
   Diagnostic d;
-  d.problem = problem;
-  d.field = field;
+  d.warning = severity_of(kind) == Severity::kWarning;
   d.where = Position{line, column};
-  d.found = std::move(found);
+  d.message = message_of(kind, said);
+  d.found = found;
   d.excerpt = std::move(excerpt);
-  d.note = std::move(note);
+  d.has_note = note.kind != NoteKind::kNone;
+  if (d.has_note) {
+    const bool taken = note.kind == NoteKind::kLineEndTaken;
+    d.note = Note{note.where,
+                  taken ? taken_for_line_end(note.found) : began_here(field),
+                  note.found, note.excerpt};
+  }
   return d;
 }
 
-// d with the hint given, about the whole file if whole_file.
-Diagnostic WithHint(Diagnostic d, std::string hint, bool whole_file = false) {
-  d.hint = std::move(hint);
+// d with the cause and what to do given, about the whole file if
+// whole_file.
+Diagnostic WithHint(Diagnostic d, std::string cause, std::string advice,
+                    bool whole_file = false) {
+  d.cause = std::move(cause);
+  d.advice = std::move(advice);
   d.whole_file = whole_file;
+  return d;
+}
+
+// d with the edit that its hint suggests.
+Diagnostic WithEdit(Diagnostic d, Suggestion edit) {
+  d.suggestion = std::move(edit);
   return d;
 }
 
@@ -84,20 +119,20 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
     std::string text;
   } cases[] = {
       {"a number that cannot be read",
-       Make(Problem::kNoNumber, Field::kQuantityOfS, 3, 3, "abc",
+       Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 3, 3, "abc",
             Line("S abc")),
        "transaction.txt:3:3: error: expected a quantity (a whole number) "
        "after 'S', found 'abc'\n"
        "    3 | S abc\n"
        "      |   ^~~\n"},
       {"a tab runs to the next tab stop of 8, in both lines",
-       Make(Problem::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
+       Make(ProblemKind::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
        "transaction.txt:12:5: error: expected a unit price (a number) after "
        "the quantity, found 'x'\n"
        "   12 | R       1       x\n"
        "      |                 ^\n"},
       {"the window counts a tab's columns",
-       Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 6, "x",
+       Make(ProblemKind::kTextAtLineEnd, Field::kPriceOfR, 1, 6, "x",
             Line("R 1 1x" + std::string(40, '\t'), 1, false, true)),
        "transaction.txt:1:6: warning: expected the end of the line after the "
        "unit price, found 'x'; it is taken for the line end\n"
@@ -106,36 +141,36 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
            "...\n"
            "      |      ^\n"},
       {"a code point that Unicode leaves unassigned is shown as its code",
-       Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "x",
+       Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "x",
             Line("S 1x\xf0\x93\x90\xb9")),
        "transaction.txt:1:4: warning: expected the end of the line after the "
        "quantity, found 'x'; it is taken for the line end\n"
        "    1 | S 1x<U+13439>\n"
        "      |    ^\n"},
       {"the end of the file, just behind the line",
-       Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 2, "", Line("P")),
+       Make(ProblemKind::kNoNumber, Field::kDiscountOfP, 1, 2, "", Line("P")),
        "transaction.txt:1:2: error: expected a discount in percent (a whole "
        "number) after 'P', found the end of the file\n"
        "    1 | P\n"
        "      |  ^\n"},
       {"bytes that cannot be shown are escaped, and the caret follows",
-       Make(Problem::kUnknownType, Field::kNone, 2, 3, "R",
+       Make(ProblemKind::kUnknownType, Field::kNone, 2, 3, "R",
             Line(std::string("\0\xc3R", 3))),
        "transaction.txt:2:3: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found 'R'\n"
        "    2 | \\x00\\xc3R\n"
        "      |         ^\n"},
       {"a whole UTF-8 sequence is one column",
-       Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
+       Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S \xc3\xa9 1x")),
        "transaction.txt:1:7: warning: expected the end of the line after the "
        "quantity, found 'x'; it is taken for the line end\n"
        "    1 | S \xc3\xa9 1x\n"
        "      |      ^\n"},
       {"a caret inside a UTF-8 sequence shows its bytes",
-       Make(Problem::kUnknownType, Field::kNone, 1, 5, "\xa9",
+       Make(ProblemKind::kUnknownType, Field::kNone, 1, 5, "\xa9",
             Line("S 1\xc3\xa9"),
-            Note{NoteKind::kLineEndTaken, Position{1, 4}, "\xc3\xa9",
+            TestNote{NoteKind::kLineEndTaken, Position{1, 4}, "\xc3\xa9",
                  Line("S 1\xc3\xa9")}),
        "transaction.txt:1:5: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the rest of "
@@ -148,7 +183,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | S 1\xc3\xa9\n"
        "      |    ^\n"},
       {"a character that reorders text is escaped; the caret follows",
-       Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 14, "x",
+       Make(ProblemKind::kTextAtLineEnd, Field::kPriceOfR, 1, 14, "x",
             Line("R 150 1.5\xe2\x80\xae"
                  "0x")),
        "transaction.txt:1:14: warning: expected the end of the line after the "
@@ -156,7 +191,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | R 150 1.5<U+202E>0x\n"
        "      |                   ^\n"},
       {"the caret under an escape",
-       Make(Problem::kUnknownType, Field::kNone, 1, 4, "\xe2\x81\xa7",
+       Make(ProblemKind::kUnknownType, Field::kNone, 1, 4, "\xe2\x81\xa7",
             Line("S 1\xe2\x81\xa7"
                  "2")),
        "transaction.txt:1:4: error: expected a transaction type ('R', 'S' or "
@@ -165,7 +200,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | S 1<U+2067>2\n"
        "      |    ^~~~~~~~\n"},
       {"a zero-width space",
-       Make(Problem::kNoNumber, Field::kQuantityOfR, 1, 2,
+       Make(ProblemKind::kNoNumber, Field::kQuantityOfR, 1, 2,
             "\xe2\x80\x8b"
             "150",
             Line("R\xe2\x80\x8b"
@@ -175,14 +210,14 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | R<U+200B>150 1\n"
        "      |  ^~~~~~~~~~~\n"},
       {"a byte-order mark in the middle of a line",
-       Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
+       Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1, 7, "x",
             Line("S 1\xef\xbb\xbfx")),
        "transaction.txt:1:7: warning: expected the end of the line after the "
        "quantity, found 'x'; it is taken for the line end\n"
        "    1 | S 1<U+FEFF>x\n"
        "      |            ^\n"},
       {"a window of a long line",
-       Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 50, "x",
+       Make(ProblemKind::kTextAfterNumber, Field::kQuantityOfR, 1, 50, "x",
             Line(std::string(80, '7'), 10, true, true)),
        "transaction.txt:1:50: warning: the quantity ends where 'x' begins\n"
        "    1 | ..." +
@@ -191,7 +226,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
            "      |    " +
            std::string(36, ' ') + "^\n"},
       {"the window counts the columns that escapes take",
-       Make(Problem::kTextAfterNumber, Field::kQuantityOfR, 1, 42, "x",
+       Make(ProblemKind::kTextAfterNumber, Field::kQuantityOfR, 1, 42, "x",
             Line(std::string(41, '\v') + "x" + std::string(38, '\v'))),
        "transaction.txt:1:42: warning: the quantity ends where 'x' begins\n"
        "    1 | ..." +
@@ -200,37 +235,56 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
            "      |    " +
            std::string(36, ' ') + "^\n"},
       {"a backslash is escaped as in a quote",
-       Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3, "\\xc8",
+       Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3, "\\xc8",
             Line("S \\xc8")),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found '\\\\xc8'\n"
        "    1 | S \\\\xc8\n"
        "      |   ^~~~~\n"},
       {"the hint follows the message",
-       WithHint(Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3, "ten",
+       WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3, "ten",
                      Line("S ten")),
-                "a number in words: write 10"),
+                "a number in words", "use digits"),
+       "transaction.txt:1:3: error: expected a quantity (a whole number) after "
+       "'S', found 'ten'; a number in words: use digits\n"
+       "    1 | S ten\n"
+       "      |   ^~~\n"},
+      {"a certain edit is the text to write, in place of the advice",
+       WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1,
+                              3, "ten", Line("S ten")),
+                         "a number in words", "use digits"),
+                Suggestion{2, 5, "10", true}),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found 'ten'; a number in words: write 10\n"
        "    1 | S ten\n"
        "      |   ^~~\n"},
+      {"an edit that is not certain leaves the advice",
+       WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1,
+                              3, "ten", Line("S ten")),
+                         "a number in words", "use digits"),
+                Suggestion{2, 5, "10", false}),
+       "transaction.txt:1:3: error: expected a quantity (a whole number) after "
+       "'S', found 'ten'; a number in words: use digits\n"
+       "    1 | S ten\n"
+       "      |   ^~~\n"},
       {"the found word is underlined, a wide character over two columns",
-       Make(Problem::kNoNumber, Field::kQuantityOfS, 1, 3,
+       Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
             "\xef\xbc\x95\xef\xbc\x90", Line("S \xef\xbc\x95\xef\xbc\x90 x")),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found '\xef\xbc\x95\xef\xbc\x90' (U+FF15 FULLWIDTH DIGIT FIVE)\n"
        "    1 | S \xef\xbc\x95\xef\xbc\x90 x\n"
        "      |   ^~~~\n"},
       {"a hint about the whole file stands in place of the message",
-       WithHint(Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 1, "PK",
+       WithHint(Make(ProblemKind::kNoNumber, Field::kDiscountOfP, 1, 1, "PK",
                      Line("PK")),
-                "this is a spreadsheet", true),
-       "transaction.txt:1:1: error: this is a spreadsheet\n"
+                "this is a spreadsheet", "save it as plain text", true),
+       "transaction.txt:1:1: error: this is a spreadsheet: save it as plain "
+       "text\n"
        "    1 | PK\n"
        "      | ^~\n"},
       {"an empty line shows no excerpt, a note its own",
-       Make(Problem::kUnknownType, Field::kNone, 1, 6, "\n", Line(""),
-            Note{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
+       Make(ProblemKind::kUnknownType, Field::kNone, 1, 6, "\n", Line(""),
+            TestNote{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
        "transaction.txt:1:6: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the end of the "
        "line\n"
@@ -251,44 +305,44 @@ TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
     Diagnostic d;
     const char* first_line;
   } cases[] = {
-      {Make(Problem::kPriceTooLarge, Field::kPriceOfR, 1, 5, "1e39", Line("")),
+      {Make(ProblemKind::kPriceTooLarge, Field::kPriceOfR, 1, 5, "1e39", Line("")),
        "transaction.txt:1:5: error: the unit price '1e39' is too large for a "
        "price (at most 3.40282e+38)"},
-      {Make(Problem::kPriceTooLarge, Field::kPriceOfR, 1, 5, "-1e39", Line("")),
+      {Make(ProblemKind::kPriceTooLarge, Field::kPriceOfR, 1, 5, "-1e39", Line("")),
        "transaction.txt:1:5: error: the unit price '-1e39' is too far below "
        "zero for a price (at least -3.40282e+38)"},
-      {Make(Problem::kNotANumber, Field::kPriceOfR, 1, 5, "-inf", Line("")),
+      {Make(ProblemKind::kNotANumber, Field::kPriceOfR, 1, 5, "-inf", Line("")),
        "transaction.txt:1:5: error: the unit price '-inf' is not a number"},
-      {Make(Problem::kTextAtLineEnd, Field::kPriceOfR, 1, 6, ",50",
+      {Make(ProblemKind::kTextAtLineEnd, Field::kPriceOfR, 1, 6, ",50",
             Line("R 1 1,50")),
        "transaction.txt:1:6: warning: expected the end of the line after the "
        "unit price, found ',50'; ',' is taken for the line end"},
-      {Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "\xc3\xa9",
+      {Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "\xc3\xa9",
             Line("S 1\xc3\xa9")),
        "transaction.txt:1:4: warning: expected the end of the line after the "
        "quantity, found '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH "
        "ACUTE); its first byte is taken for the line end"},
-      {Make(Problem::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
+      {Make(ProblemKind::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
             Line("")),
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found '<U+FEFF>' (U+FEFF "
        "ZERO WIDTH NO-BREAK SPACE)"},
-      {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\n", Line("")),
+      {Make(ProblemKind::kUnknownType, Field::kNone, 2, 1, "\n", Line("")),
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the end of the "
        "line"},
-      {Make(Problem::kUnknownType, Field::kNone, 2, 1, "\r", Line("")),
+      {Make(ProblemKind::kUnknownType, Field::kNone, 2, 1, "\r", Line("")),
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found a lone carriage "
        "return (CR without LF)"},
-      {Make(Problem::kNoNumber, Field::kDiscountOfP, 1, 3, "-", Line("")),
+      {Make(ProblemKind::kNoNumber, Field::kDiscountOfP, 1, 3, "-", Line("")),
        "transaction.txt:1:3: error: expected a discount in percent (a whole "
        "number) after 'P', found '-', a sign without digits"},
-      {Make(Problem::kEndMidLine, Field::kNone, 1, 5, " ", Line("")),
+      {Make(ProblemKind::kEndMidLine, Field::kNone, 1, 5, " ", Line("")),
        "transaction.txt:1:5: warning: this space stands where a transaction "
        "type is read, so the transactions end here; the rest of the file is "
        "not read"},
-      {Make(Problem::kTextBehindTerminator, Field::kNone, 1, 1, " ", Line("")),
+      {Make(ProblemKind::kTextBehindTerminator, Field::kNone, 1, 1, " ", Line("")),
        "transaction.txt:1:1: warning: this line starts with a space, which "
        "ends the transactions; the text behind it and the rest of the file "
        "are not read"},
@@ -353,7 +407,7 @@ TEST(ShownTest, TheWholeCodeSpaceFollowsTheRule) {
     ASSERT_EQ(hidden, quoted.find(code) != std::string::npos) << quoted;
     if (c % 7 != 0) continue;  // every block, in steps that are no power of 2
     const std::string shown =
-        format_diagnostic(Make(Problem::kTextAtLineEnd, Field::kQuantityOfS, 1,
+        format_diagnostic(Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1,
                                4, "x", Line("S 5x" + raw + "q")));
     ASSERT_EQ(hidden, shown.find(raw) == std::string::npos) << shown;
   }

@@ -520,37 +520,23 @@ std::string RandomLine(std::mt19937* random) {
   return line;
 }
 
-// The line with text written as a hint says: the whole line if text is a
-// transaction, else the number around column (the bytes between blanks,
-// behind a type letter that starts the line).
-std::string Written(const std::string& line, long column,
-                    const std::string& text) {
-  if (text[0] == 'R' || text[0] == 'S' || text[0] == 'P') return text;
-  size_t begin = static_cast<size_t>(column - 1);
-  size_t end = begin;
-  while (begin > 0 && !is_blank(line[begin - 1])) --begin;
-  if (begin == 0) begin = 1;
-  while (end < line.size() && !is_blank(line[end])) ++end;
-  return line.substr(0, begin) + text + line.substr(end);
-}
-
-// Whatever a line holds, a text that a hint says to write reads back as a
-// whole transaction: put in its place, it gives no diagnostic.
+// Whatever a line holds, a text that a hint says to write reads back: the
+// edit applied to the line, the line gives no diagnostic.
 TEST(HintTest, EveryTextToWriteReadsBack) {
   std::mt19937 random(25);
   int written = 0;
   for (int i = 0; i < 50000; ++i) {
     const std::string line = RandomLine(&random);
     ForEachProblem(line + "\n \n", [&](const Diagnostic& d) {
-      const size_t write = d.hint.find(": write ");
-      if (d.where.line != 1 || write == std::string::npos) return;
-      const std::string text = d.hint.substr(write + 8);
-      ASSERT_GE(40u, text.size()) << d.hint;
-      const std::string fixed = Written(line, d.where.column, text);
+      const Suggestion& edit = d.suggestion;
+      if (d.where.line != 1 || !edit.certain) return;
+      ASSERT_GE(40u, edit.text.size()) << edit.text;
+      const std::string fixed =
+          line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
       ++written;
       ForEachProblem(fixed + "\n \n", [&](const Diagnostic& again) {
-        ADD_FAILURE() << "'" << line << "': " << d.hint << "\n'" << fixed
-                      << "': " << format_diagnostic(again);
+        ADD_FAILURE() << "'" << line << "': write " << edit.text << "\n'"
+                      << fixed << "': " << format_diagnostic(again);
       });
     });
   }

@@ -54,30 +54,11 @@ TEST(ScanPriceTest, ReadsAsFscanfDoes) {
     const long used = converted == 1 ? std::ftell(file) : 0;
     std::fclose(file);
     float ours = -1.0f;
-    EXPECT_EQ(static_cast<size_t>(used), scan_price(text, &ours)) << text;
+    bool no_memory = false;
+    EXPECT_EQ(static_cast<size_t>(used), scan_price(text, &ours, &no_memory))
+        << text;
+    EXPECT_FALSE(no_memory) << text;
     EXPECT_EQ(0, std::memcmp(&ours, &theirs, sizeof ours)) << text;
-  }
-}
-
-TEST(ReadsAsTransactionTest, AWholeTransactionAndNothingElse) {
-  const struct {
-    const char* line;
-    bool reads;
-  } cases[] = {
-      {"R 150 1.50", true}, {"S 5", true},
-      {"P 30", true},       {"R150\t1.5 \t", true},
-      {"S -5", true},       {"R 1 1E", true},
-      {"R 1 +inf", false},  {"R 1 nan", false},
-      {"R 1 1e39", false},  {"S 2147483648", false},
-      {"R 150", false},     {"R 150 1.50 2", false},
-      {"S 5x", false},      {"S 5.", false},
-      {"R 1,5 2", false},   {"r 150 1.50", false},
-      {" S 5", false},      {"S", false},
-      {"", false},          {"X 5", false},
-      {"S 5 ", true},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.reads, reads_as_transaction(c.line)) << c.line;
   }
 }
 

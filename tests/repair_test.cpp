@@ -90,4 +90,28 @@ TEST(RepairTest, NotesWhereEachMistakeStands) {
   EXPECT_EQ(Field::kPriceOfR, r.applied[2].field);
 }
 
+// The reader itself tells whether a line reads with nothing to report.
+TEST(ReadsCleanlyTest, WholeTransactionsAndNothingElse) {
+  const struct {
+    const char* line;
+    bool reads;
+  } cases[] = {
+      {"R 150 1.50", true}, {"S 5", true},
+      {"P 30", true},       {"R150\t1.5 \t", true},
+      {"S -5", true},       {"R 1 1E", true},
+      {"R 1 +inf", false},  {"R 1 nan", false},
+      {"R 1 1e39", false},  {"S 2147483648", false},
+      {"R 150", false},     {"R 150 1.50 2", false},
+      {"S 5x", false},      {"S 5.", false},
+      {"R 1,5 2", false},   {"r 150 1.50", false},
+      {" S 5", false},      {"S", false},
+      {"", false},          {"X 5", false},
+      {"S 5 ", true},       {"S 5\nS 6", true},
+      {"S 5 S 6", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.reads, reads_cleanly(c.line)) << c.line;
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "explain.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
@@ -175,22 +176,30 @@ inline std::string LinkText(const Node* node) {
   return out.str();
 }
 
-// Runs the reading steps as readinrecord does, to the end or the first
-// error, and hands each problem to seen in the order found: the warnings,
-// then the error if there is one.
-inline void ForEachProblem(const std::string& text,
-                           const std::function<void(const Diagnostic&)>& seen) {
+// Reads text to the end, the terminator or the first error, and hands each
+// problem to seen in the order found: the warnings, then the error if
+// there is one.
+inline void ForEachFact(const std::string& text,
+                        const std::function<void(const Problem&)>& seen) {
   MemoryFile file(text);
   TransactionReader reader(file.get(), seen);
   Record r;
-  for (size_t steps = 0; steps <= text.size() && r.type != ' '; ++steps) {
-    if (!reader.read_type(&r) ||
-        (r.type != ' ' &&
-         (!reader.read_numbers(&r) || !reader.read_line_end(r)))) {
-      seen(reader.error());
-      return;
-    }
+  Problem error;
+  int status = 0;
+  while ((status = reader.read_transaction(&r, &error)) == 0) {
   }
+  if (status < 0) seen(error);
+}
+
+// Reads text as ForEachFact() does and hands each problem's diagnostic to
+// seen, as the run explains it.
+inline void ForEachProblem(const std::string& text,
+                           const std::function<void(const Diagnostic&)>& seen) {
+  Position warned{0, 0};
+  ForEachFact(text, [&](const Problem& p) {
+    if (p.kind == ProblemKind::kTextAfterNumber) warned = p.where;
+    seen(explain(p, warned));
+  });
 }
 
 #endif  // WIDGET_STOCK_TESTS_TEST_SUPPORT_H_

@@ -35,7 +35,9 @@ struct Reading {
 // once per byte plus once, and keeps what it printed.
 Reading ReadAll(const std::string& text) {
   MemoryFile file(text);
-  TransactionReader reader(file.get());
+  Reporter reporter;
+  TransactionReader reader(
+      file.get(), [&reporter](const Problem& p) { reporter.warn(p); });
   Reading reading;
   StdoutCapture out;
   StderrCapture err;
@@ -44,6 +46,7 @@ Reading ReadAll(const std::string& text) {
     reading.result = readinrecord(&reader, &reading.record);
     ++reading.calls;
   }
+  reporter.finish();
   reading.echo = out.str();
   reading.warnings = err.str();
   return reading;
@@ -133,7 +136,7 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
       "      |       ^~\n"
       "transaction.txt:1:12: warning: expected the end of the line after the "
       "discount, found '%'; it is taken for the line end; a unit or '%' "
-      "behind the discount: write 10\n"
+      "behind the discount: remove it\n"
       "    1 | R 12+3\\rP 10%\n"
       "      |             ^\n",
       reading.warnings);
@@ -210,28 +213,23 @@ TEST(ReadinrecordTest, EndOfFileAfterATransactionActsAsTheTerminator) {
   EXPECT_EQ(MakeRecord(' ', 5, 0.0f, 0), reading.record);
 }
 
-// Runs the reading steps as readinrecord does until the first error, and
-// describes it as "LINE:COLUMN kind 'found'"; "none" if the reading ends.
+// Reads text to the first error, and describes it as "LINE:COLUMN kind
+// 'found'" from the facts that the reading gives; "none" if the reading
+// ends.
 std::string FirstError(const std::string& text) {
-  MemoryFile file(text);
-  TransactionReader reader(file.get(), [](const Diagnostic&) {});
-  Record r;
-  for (size_t steps = 0; steps <= text.size(); ++steps) {
-    bool read = reader.read_type(&r);
-    if (read && r.type != ' ') read = reader.read_numbers(&r);
-    if (read && r.type != ' ') read = reader.read_line_end(r);
-    if (!read) {
-      const Diagnostic& d = reader.error();
-      const char* const kinds[] = {"none",         "read",     "empty",
-                                   "type",         "number",   "range",
-                                   "not a number", "too large"};
-      return std::to_string(d.where.line) + ":" +
-             std::to_string(d.where.column) + " " +
-             kinds[static_cast<int>(d.problem)] + " " + quote(d.found);
-    }
-    if (r.type == ' ') break;
-  }
-  return "none";
+  std::string error = "none";
+  ForEachFact(text, [&error](const Problem& p) {
+    const char* const kinds[] = {"none",   "open",         "read",
+                                 "memory", "empty",        "type",
+                                 "number", "range",        "not a number",
+                                 "too large"};
+    if (p.kind > ProblemKind::kPriceTooLarge) return;  // a warning
+    error = std::to_string(p.where.line) + ":" +
+            std::to_string(p.where.column) + " " +
+            kinds[static_cast<int>(p.kind)] + " " +
+            quote(p.line.substr(p.where.column - 1, p.found));
+  });
+  return error;
 }
 
 struct ErrorCase {
@@ -242,8 +240,8 @@ struct ErrorCase {
 
 const ErrorCase kErrorCases[] = {
     {"empty file", "", "1:1 empty ''"},
-    {"empty line", "S 1\n\nS 2\n ", "2:1 type '\\n'"},
-    {"empty line in CR LF", "S 1\r\n\r\nS 2\r\n ", "2:1 type '\\n'"},
+    {"empty line", "S 1\n\nS 2\n ", "2:1 type ''"},
+    {"empty line in CR LF", "S 1\r\n\r\nS 2\r\n ", "2:1 type ''"},
     {"lower-case type", "S 1\nr 1 2\n ", "2:1 type 'r'"},
     {"type X", "X\n ", "1:1 type 'X'"},
     {"byte-order mark", "\xef\xbb\xbfR 1 2\n ",
@@ -254,12 +252,10 @@ const ErrorCase kErrorCases[] = {
     {"letters for a quantity", "S abc\n ", "1:3 number 'abc'"},
     {"letters for a price on a later line", "S 1\r\nR\t1\n\t abc def\n ",
      "3:3 number 'abc'"},
-    {"stale discount not filed", "R 1 2\nPR 5 1\n ", "2:1 number 'PR'"},
-    // Cut to the bytes of a quote, a word keeps whole characters: 14
-    // euro signs of 3 bytes, not 44 bytes.
+    {"stale discount not filed", "R 1 2\nPR 5 1\n ", "2:2 number 'R'"},
     {"a long word of characters outside ASCII",
      "S " + Repeated("\xe2\x82\xac", 20) + "\n ",
-     "1:3 number '" + Repeated("\xe2\x82\xac", 14) + "' (U+20AC EURO SIGN)"},
+     "1:3 number '" + Repeated("\xe2\x82\xac", 20) + "' (U+20AC EURO SIGN)"},
     {"lone sign", "S -\n ", "1:3 number '-'"},
     {"sign and space", "S + 5\n ", "1:3 number '+'"},
     {"end of file for a quantity", "S", "1:2 number ''"},
@@ -293,8 +289,8 @@ std::string Describe(Position where, const Excerpt& e) {
 
 std::string Describe(const Diagnostic& d) {
   std::string text = Describe(d.where, d.excerpt) + " " +
-                     (d.is_warning() ? "warning " : "error ") + quote(d.found);
-  if (d.note.kind != NoteKind::kNone) {
+                     (d.warning ? "warning " : "error ") + quote(d.found);
+  if (d.has_note) {
     text += " note " + Describe(d.note.where, d.note.excerpt);
   }
   return text + "\n";
@@ -351,7 +347,7 @@ TEST(ReadinrecordTest, HandsOnEachWarningWhenItIsFound) {
   MemoryFile file("R 12+3\nS 4;S 5\n ");
   StdoutCapture out;
   std::vector<std::string> printed_before;
-  TransactionReader reader(file.get(), [&](const Diagnostic&) {
+  TransactionReader reader(file.get(), [&](const Problem&) {
     printed_before.push_back(out.str());
   });
   Record r;
@@ -369,7 +365,9 @@ TEST(ReadinrecordTest, AReadErrorOnTheLastLineIsAWarning) {
   FILE* failing = FailingFile("S 1\n  ", /*close_fails=*/false);
   ASSERT_NE(nullptr, failing);
   {
-    TransactionReader reader(failing);
+    Reporter reporter;
+    TransactionReader reader(
+        failing, [&reporter](const Problem& p) { reporter.warn(p); });
     Record r;
     StdoutCapture out;
     StderrCapture err;
@@ -421,15 +419,14 @@ TEST(TransactionReaderTest, ExcerptsFitAndSplitNoCharacter) {
 }
 
 // Reads the transactions step by step, until a step fails or the
-// terminator is read. Returns whether a step failed.
-bool ReadUntilFailure(TransactionReader* reader) {
+// terminator is read. Returns the error, or no problem at all.
+Problem ReadUntilFailure(TransactionReader* reader) {
   Record r;
-  bool read = true;
-  while (read && r.type != ' ') {
-    read = reader->read_type(&r) && r.type != ' ' && reader->read_numbers(&r) &&
-           reader->read_line_end(r);
+  Problem error;
+  int status = 0;
+  while ((status = reader->read_transaction(&r, &error)) == 0) {
   }
-  return !read;
+  return status < 0 ? error : Problem();
 }
 
 // A read that fails, at the start or in the middle of the file, is a read
@@ -450,12 +447,12 @@ TEST(TransactionReaderTest, ReadErrorIsNotTheEndOfTheFile) {
     FILE* failing = FailingFile(c.text, /*close_fails=*/false);
     ASSERT_NE(nullptr, failing);
     int warnings = 0;
-    TransactionReader reader(failing, [&](const Diagnostic&) { ++warnings; });
-    EXPECT_TRUE(ReadUntilFailure(&reader)) << c.text;
-    EXPECT_EQ(Problem::kReadError, reader.error().problem) << c.text;
-    EXPECT_EQ(EIO, reader.error().errnum) << c.text;
-    EXPECT_EQ(c.line, reader.error().where.line) << c.text;
-    EXPECT_EQ(c.column, reader.error().where.column) << c.text;
+    TransactionReader reader(failing, [&](const Problem&) { ++warnings; });
+    const Problem error = ReadUntilFailure(&reader);
+    EXPECT_EQ(ProblemKind::kReadError, error.kind) << c.text;
+    EXPECT_EQ(EIO, error.errnum) << c.text;
+    EXPECT_EQ(c.line, error.where.line) << c.text;
+    EXPECT_EQ(c.column, error.where.column) << c.text;
     EXPECT_EQ(0, warnings) << c.text;
     std::fclose(failing);
   }
@@ -470,13 +467,13 @@ TEST(TransactionReaderTest, AReadFailingAtAnyByteIsAReadError) {
     FILE* failing = FailingFile(text, /*close_fails=*/false);
     ASSERT_NE(nullptr, failing);
     int warnings = 0;
-    TransactionReader reader(failing, [&](const Diagnostic&) { ++warnings; });
-    EXPECT_TRUE(ReadUntilFailure(&reader)) << text;
-    EXPECT_EQ(Problem::kReadError, reader.error().problem) << text;
+    TransactionReader reader(failing, [&](const Problem&) { ++warnings; });
+    const Problem error = ReadUntilFailure(&reader);
+    EXPECT_EQ(ProblemKind::kReadError, error.kind) << text;
     const long line = 1 + std::count(text.begin(), text.end(), '\n');
     const long column = static_cast<long>(cut - (text.rfind('\n') + 1)) + 1;
-    EXPECT_EQ(line, reader.error().where.line) << text;
-    EXPECT_EQ(column, reader.error().where.column) << text;
+    EXPECT_EQ(line, error.where.line) << text;
+    EXPECT_EQ(column, error.where.column) << text;
     EXPECT_EQ(0, warnings) << text;
     std::fclose(failing);
   }

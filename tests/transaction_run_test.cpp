@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "explain.h"
 #include "test_support.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST(CloseTransactionsTest, AFailedCloseIsPrintedAndReportedAndTheRunGoesOn) {
     ASSERT_NE(nullptr, file);
     StdoutCapture out;
     StderrCapture err;
-    close_transactions(file);
+    const int errnum = close_transactions(file);
+    if (errnum != 0) report_close_failure(errnum);
     EXPECT_EQ(c.out, out.str()) << c.close_fails;
     EXPECT_EQ(c.err, err.str()) << c.close_fails;
   }
@@ -118,9 +120,16 @@ FILE* OpenWithoutMemory(const char*, const char*) {
   return nullptr;
 }
 
+// The reporter that main installs ends the run; without one, the open
+// only returns null.
 TEST(OpenTransactionsDeathTest, MemoryRunningOutIsOutOfMemory) {
-  EXPECT_EXIT(open_transactions(OpenWithoutMemory), testing::ExitedWithCode(1),
-              "^widget-stock: out of memory\n$");
+  EXPECT_EQ(nullptr, open_transactions(OpenWithoutMemory));
+  EXPECT_EXIT(
+      {
+        install_error_handler([](const Problem& e) { Reporter().fail(e); });
+        open_transactions(OpenWithoutMemory);
+      },
+      testing::ExitedWithCode(1), "^widget-stock: out of memory\n$");
 }
 
 }  // namespace

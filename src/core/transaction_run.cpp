@@ -5,15 +5,14 @@
 
 #include "console.h"
 #include "console_format.h"
-#include "diagnostic.h"
 
 FILE* open_transactions(FILE* (*open)(const char* name, const char* mode)) {
   FILE* file = open("transaction.txt", "r");
   if (file == nullptr) {
-    const int errnum = errno;
-    if (errnum == ENOMEM) fail_for_memory();
-    fail("\nFile Open FAILURE!\n",
-         format_file_error("cannot open the file", errnum));
+    Problem error;
+    error.kind = ProblemKind::kCannotOpen;
+    error.errnum = errno;
+    handle_error(error);
   }
   return file;
 }
@@ -80,12 +79,11 @@ void print_lists(const Node* receive, const Node* promotion) {
   print_list(promotion, format_promotion);
 }
 
-void close_transactions(FILE* file) {
-  if (std::fclose(file) != 0) {
-    const int errnum = errno;
-    end_line();
-    write_out("File close FAILURE! ");
-    end_line();
-    report(format_file_error("cannot close the file", errnum));
-  }
+int close_transactions(FILE* file) {
+  if (std::fclose(file) == 0) return 0;
+  const int errnum = errno;
+  end_line();
+  write_out("File close FAILURE! ");
+  end_line();
+  return errnum;
 }

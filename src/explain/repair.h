@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostic.h"
 #include "number_repair.h"
+#include "problem.h"
 
 // A mistake undone, the bytes of the line that showed it, and the number
 // whose words name it, if that is not where it stands.
@@ -43,10 +43,14 @@ struct Repair {
   }
 };
 
+// Whether line reads, by the reader itself, with no problem at all: as
+// transactions, each whole, in range and finite, with nothing behind.
+bool reads_cleanly(std::string_view line);
+
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
-// separated by single spaces. Returns whether that reads as a whole
-// transaction; where it does not, *r still notes the mistakes undone.
+// separated by single spaces. Returns whether that reads cleanly; where it
+// does not, *r still notes the mistakes undone.
 // REQUIRES: r is empty.
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired);
 

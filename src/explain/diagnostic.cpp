@@ -10,7 +10,6 @@
 namespace {
 
 const char kFileName[] = "transaction.txt";
-const char kReceived[] = "a quantity and a unit price";
 
 // The columns that an excerpt shows on each side of its caret.
 constexpr size_t kColumnsBefore = 36;
@@ -55,103 +54,6 @@ Shown show(std::string_view text, bool quoted) {
     named = code;
   }
   return {named, 1, std::strlen(named)};
-}
-
-// A character read where it does not belong, in words.
-std::string found_character(const std::string& found) {
-  if (found == "\r") return "a lone carriage return (CR without LF)";
-  if (found == "\n") return "the end of the line";
-  return quote(found);
-}
-
-std::string found_number(const std::string& found) {
-  if (found.empty()) return "the end of the file";
-  const bool sign = found[0] == '+' || found[0] == '-';
-  if (sign && (found.size() == 1 || found[1] < '0' || found[1] > '9')) {
-    return quote(found) + ", a sign without digits";
-  }
-  return quote(found);
-}
-
-// How a message speaks of the byte of found that is taken for a line end.
-std::string first_taken(const std::string& found, size_t taken) {
-  if (taken > 0) return "; " + quote(found.substr(taken, 1)) + " is";
-  const size_t first = character_length(found);
-  if (first > 1) return "; its first byte is";
-  if (first == found.size()) return "; it is";
-  return "; " + quote(found.substr(0, 1)) + " is";
-}
-
-// Whether d's problem lies in a character that was taken for the line end
-// in front of it.
-bool rest_of_character(const Diagnostic& d) {
-  return d.note.kind == NoteKind::kLineEndTaken && d.note.found.size() > 1 &&
-         (static_cast<unsigned char>(d.found[0]) & 0xc0) == 0x80;
-}
-
-std::string message(const Diagnostic& d) {
-  const FieldWords field = words(d.field);
-  const std::string the_number = std::string("the ") + field.noun + " ";
-  switch (d.problem) {
-    case Problem::kReadError:
-      return std::string("cannot read the file: ") + std::strerror(d.errnum);
-    case Problem::kEmptyFile:
-      return "the file is empty; expected a transaction, or a line that "
-             "starts with a space to end them";
-    case Problem::kUnknownType:
-      return "expected a transaction type ('R', 'S' or 'P') or a space that "
-             "ends the transactions, found " +
-             (rest_of_character(d)
-                  ? "the rest of " + found_character(d.note.found)
-                  : found_character(d.found));
-    case Problem::kNoNumber:
-      return std::string("expected ") + field.expected + ", found " +
-             found_number(d.found);
-    case Problem::kOutOfRange:
-      return the_number + quote(d.found) +
-             " is out of range: it must lie between -2147483648 and "
-             "2147483647";
-    case Problem::kNotANumber:
-      return the_number + quote(d.found) + " is not a number";
-    case Problem::kPriceTooLarge:
-      return the_number + quote(d.found) +
-             (d.found[0] == '-'
-                  ? " is too far below zero for a price (at least "
-                    "-3.40282e+38)"
-                  : " is too large for a price (at most 3.40282e+38)");
-    case Problem::kTextAfterNumber:
-      return the_number + "ends where " + quote(d.found) + " begins";
-    case Problem::kTextAtLineEnd:
-      return std::string("expected the end of the line after the ") +
-             field.noun + ", found " + found_character(d.found) +
-             first_taken(d.found, d.taken) + " taken for the line end";
-    case Problem::kEndMidLine:
-      return "this space stands where a transaction type is read, so the "
-             "transactions end here; the rest of the file is not read";
-    case Problem::kTextBehindTerminator:
-      return "this line starts with a space, which ends the transactions; "
-             "the text behind it and the rest of the file are not read";
-    case Problem::kTerminatorUnread:
-      return std::string(
-                 "the line that ends the transactions cannot be read "
-                 "to its end: ") +
-             std::strerror(d.errnum) + "; every transaction before it was read";
-    case Problem::kNone:
-      break;
-  }
-  return "";
-}
-
-std::string note_message(const Diagnostic& d) {
-  if (d.note.kind == NoteKind::kTransactionBegan) {
-    const FieldWords field = words(d.field);
-    return std::string("the '") + field.type +
-           "' transaction began here; its " + field.noun +
-           " was looked for on the lines below";
-  }
-  return found_character(d.note.found) +
-         " was taken for the end of this line, so the next transaction was "
-         "read from behind it";
 }
 
 // The excerpt's two lines: its text, then a caret under column and '~'
@@ -221,31 +123,6 @@ std::string format_located(const char* kind, Position where,
 
 }  // namespace
 
-Field field_of(char type, size_t number) {
-  if (type == 'R') return number == 1 ? Field::kQuantityOfR : Field::kPriceOfR;
-  return type == 'S' ? Field::kQuantityOfS : Field::kDiscountOfP;
-}
-
-FieldWords words(Field field) {
-  switch (field) {
-    case Field::kQuantityOfR:
-      return {'R', "quantity", "a quantity (a whole number) after 'R'",
-              kReceived};
-    case Field::kPriceOfR:
-      return {'R', "unit price", "a unit price (a number) after the quantity",
-              kReceived};
-    case Field::kQuantityOfS:
-      return {'S', "quantity", "a quantity (a whole number) after 'S'",
-              "a quantity"};
-    case Field::kDiscountOfP:
-      return {'P', "discount",
-              "a discount in percent (a whole number) after 'P'", "a discount"};
-    case Field::kNone:
-      break;
-  }
-  return {' ', "number", "a number", ""};
-}
-
 std::string quote(std::string_view text) {
   std::string quoted = "'";
   size_t i = 0;
@@ -281,12 +158,16 @@ std::string format_hidden_warnings(long shown, long hidden) {
 }
 
 std::string format_diagnostic(const Diagnostic& d) {
-  std::string said = d.whole_file ? d.hint : message(d);
-  if (!d.whole_file && !d.hint.empty()) said += "; " + d.hint;
-  std::string text = format_located(d.is_warning() ? "warning" : "error",
-                                    d.where, said, d.excerpt, d.found.size());
-  if (d.note.kind != NoteKind::kNone) {
-    text += format_located("note", d.note.where, note_message(d),
+  std::string hint = d.cause;
+  const std::string action =
+      d.suggestion.certain ? "write " + d.suggestion.text : d.advice;
+  if (!hint.empty() && !action.empty()) hint += ": " + action;
+  std::string said = d.whole_file ? hint : d.message;
+  if (!d.whole_file && !hint.empty()) said += "; " + hint;
+  std::string text = format_located(d.warning ? "warning" : "error", d.where,
+                                    said, d.excerpt, d.found.size());
+  if (d.has_note) {
+    text += format_located("note", d.note.where, d.note.message,
                            d.note.excerpt, d.note.found.size());
   }
   return text;

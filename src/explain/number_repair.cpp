@@ -69,8 +69,6 @@ bool is_multiplier(std::string word) {
 }
 
 namespace {
-// A unit is a short word: "pcs", "kg", "%".
-constexpr size_t kUnitLetters = 8;
 bool undo_unit(std::string* t, bool) {
   const size_t end = t->find_last_not_of(
       "%ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -196,6 +194,15 @@ const struct {
 };
 
 }  // namespace
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+}
+
+bool starts_number(std::string_view text) {
+  const std::size_t i = sign_of(text) + (text.substr(sign_of(text), 1) == ".");
+  return i < text.size() && is_digit(text[i]);
+}
 
 bool is_currency_code(std::string_view text) {
   const std::string_view kCodes = "USD EUR GBP JPY CHF CAD AUD INR CNY SEK ";

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <new>
 
 #include "descriptor_buffer.h"
 
@@ -60,9 +59,6 @@ void install_console() {
   standard_output = &output;
   streams_meet =
       isatty(STDERR_FILENO) || same_file(STDOUT_FILENO, STDERR_FILENO);
-  // operator new calls it in place of throwing: the run ends the same way
-  // wherever memory runs out, and needs no memory to end (an exception may).
-  std::set_new_handler(fail_for_memory);
   // The final number is read through a buffer of standard input's own, so
   // that reading it needs no memory, after the lists have been released.
   static char input_buffer[BUFSIZ];

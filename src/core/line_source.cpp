@@ -5,14 +5,14 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "console.h"
-
 LineSource::~LineSource() { std::free(line_); }
 
 int LineSource::scan_float(float* value) {
   skip_space();
   if (peek() == EOF) return EOF;
-  const std::size_t used = scan_price(rest(), value);
+  bool no_memory = false;
+  const std::size_t used = scan_price(rest(), value, &no_memory);
+  if (no_memory) read_errnum_ = ENOMEM;
   skip(used);
   return used > 0 ? 1 : 0;
 }
@@ -34,6 +34,8 @@ void LineSource::read_line() {
     read_errnum_ = errno != 0 ? errno : EIO;
     cut_line_ = line_number_;
   } else if (!std::feof(file_)) {
-    fail_for_memory();  // getline() could not grow the line
+    // getline() could not grow the line: nothing of it is read.
+    read_errnum_ = ENOMEM;
+    size_ = 0;
   }
 }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "characters.h"
 #include "number_text.h"
+#include "transaction_reader.h"
 
 namespace {
 
@@ -287,5 +289,23 @@ bool repair(std::string_view line, char type, Repair* r,
     for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
     *repaired += " " + p.text;
   }
-  return reads_as_transaction(*repaired);
+  return reads_cleanly(*repaired);
+}
+
+bool reads_cleanly(std::string_view line) {
+  std::string text = std::string(line) + "\n";
+  FILE* file = fmemopen(&text[0], text.size(), "r");
+  if (file == nullptr) return false;
+  bool clean = true;
+  {
+    TransactionReader reader(file, [&clean](const Problem&) { clean = false; });
+    Record r;
+    Problem error;
+    int status = 0;
+    while ((status = reader.read_transaction(&r, &error)) == 0) {
+    }
+    clean = clean && status == 1;
+  }
+  std::fclose(file);
+  return clean;
 }

@@ -15,10 +15,11 @@
 #include <string_view>
 
 #include "diagnostic.h"
+#include "problem.h"
 
 // A problem where the reader finds it.
 struct Spot {
-  Problem problem = Problem::kNone;
+  ProblemKind problem = ProblemKind::kNone;
   Field field = Field::kNone;  // the number the problem is about, if any
   char type = 0;  // the transaction's type, 0 where the type is the problem
   // The transaction's text: its line from its type on, the line end left
@@ -26,19 +27,26 @@ struct Spot {
   // there (0 at the line end).
   std::string_view line;
   std::size_t at = 0;
+  // The line in front of the transaction's type: a suggestion is read back
+  // behind it.
+  std::string_view before;
   std::size_t found = 0;
   bool starts_file = false;  // line is the file's first, and whole
   bool left_line = false;    // a number was looked for on the lines below
 };
 
 struct Hint {
-  // The cause and what to do ("a thousands separator: write 1500"), or
-  // empty if no likely cause is known.
-  std::string text;
+  // The cause ("a thousands separator") and what to do where no text to
+  // write is offered ("remove it"), or empty if no likely cause is known.
+  std::string cause;
+  std::string advice;
+  // The text to write, as an edit of spot.line, and whether it is certain
+  // and reads back.
+  Suggestion suggestion;
   // Where the problem is placed: spot.at, or the start of the word that it
   // lies in, or 0 for a problem with the file as a whole.
   std::size_t at = 0;
-  bool whole_file = false;  // text is about the file, not a transaction
+  bool whole_file = false;  // the cause is about the file, not a transaction
 };
 
 // Returns the hint for a problem at spot. Looks at no more than the first

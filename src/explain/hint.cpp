@@ -2,90 +2,41 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
+#include <utility>
 
+#include "catalog.h"
 #include "characters.h"
 #include "number_text.h"
 #include "repair.h"
 
 namespace {
 
-// What a message says of each mistake: its likely cause, and what to do
-// where no text to write is offered. '@' stands for what the number is
-// called, '^' for the type. A mistake whose fix is not certain keeps the
-// line that holds it from being offered text to write.
-const struct {
-  const char* cause;
-  const char* advice;
-  bool certain;
-} kWords[] = {
-    {"an invisible character", "remove it", false},
-    {"two transactions on one line", "start the second on a line of its own",
-     false},
-    {"white space in front of the type", "remove it", true},
-    {"a line number, list marker or time stamp in front of the type",
-     "remove it", true},
-    {"field names in front of the values", "remove them", true},
-    {"a type is one letter", "keep its first letter", true},
-    {"types are upper case", "use 'R', 'S' or 'P'", true},
-    {"the fields are separated by spaces", "use spaces between them", true},
-    {"quotes around a field", "remove them", true},
-    {"a space as a thousands separator", "remove it", true},
-    {"a currency sign or code", "remove it", true},
-    {"full-width characters", "use ASCII", true},
-    {"digits of another script", "use the digits 0 to 9", true},
-    {"a dash in place of the minus sign", "use '-'", true},
-    {"a number in parentheses", "remove them, with '-' in front if below zero",
-     true},
-    {"a letter in place of a digit", "use the digits 0 and 1", true},
-    {"a number in words", "use digits", true},
-    {"a ',' that may separate thousands or decimals",
-     "use '.' for the decimal point and no thousands separator", false},
-    {"a thousands separator", "remove it", true},
-    {"a decimal comma", "use '.'", true},
-    {"a @ is written without an exponent", "give all its digits", true},
-    {"a @ is a whole number", "remove the point", true},
-    {"a @ is a whole number", "give it without a fraction", false},
-    {"a second decimal point", "remove it", true},
-    {"a unit or '%' behind the @", "remove it", true},
-    {"a number too many for '^'", "remove it", false},
-    {"a note behind the numbers", "remove it", true},
-    {"a note behind the numbers", "remove it", false},  // may be a number
-    {"a space that is not an ordinary space", "use an ordinary space", true},
-};
-
-// The words of a mistake for a number in field.
-std::string fill(const char* said, Field field) {
-  const FieldWords w = words(field);
-  std::string text;
-  for (const char* c = said; *c != '\0'; ++c) {
-    text += *c == '@'   ? std::string(w.noun)
-            : *c == '^' ? std::string(1, w.type)
-                        : std::string(1, *c);
-  }
-  return text;
-}
-
 // At most this many bytes of text to write are offered.
 constexpr size_t kWrittenBytes = 40;
 
 // The hint that a repair of spot's line gives, if it undid a mistake in
 // the problem's bytes, from at to end.
-std::string repair_hint(const Spot& spot, size_t at, size_t end) {
+Hint repair_hint(const Spot& spot, size_t at, size_t end) {
+  Hint hint;
   Repair r;
   std::string fix;
   bool certain = repair(spot.line, spot.type, &r, &fix);
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
-    certain = certain && kWords[a.mistake].certain;
+    certain = certain && can_be_certain(a.mistake);
     // Two transactions on one line are the cause wherever the problem is.
     const bool meets =
         (a.begin < end && a.end > at) || a.mistake == kSecondTransaction;
-    if (meets && (named == nullptr || a.mistake < named->mistake)) {
+    if (meets && (named == nullptr ||
+                  priority_of(a.mistake) < priority_of(named->mistake))) {
       named = &a;
     }
   }
-  if (named == nullptr) return "";
+  if (named == nullptr) return hint;
   Field field = named->field != Field::kNone ? named->field : spot.field;
+  Suggestion& edit = hint.suggestion;
+  edit = Suggestion{0, spot.line.size(), fix, false};
   // A repair within one number is offered as that number alone.
   for (size_t i = 1; i < r.fields.size(); ++i) {
     const Piece& p = r.fields[i];
@@ -95,12 +46,18 @@ std::string repair_hint(const Spot& spot, size_t at, size_t end) {
           return a.begin >= p.begin && a.end <= p.end &&
                  a.mistake != kSpacedGroups;
         })) {
-      fix = p.text;
+      edit = Suggestion{p.begin, p.end, p.text, false};
     }
   }
-  const auto& w = kWords[named->mistake];
-  const bool write = certain && w.certain && fix.size() <= kWrittenBytes;
-  return fill(w.cause, field) + ": " + (write ? "write " + fix : w.advice);
+  const CauseWords w = words(named->mistake, field);
+  hint.cause = w.cause;
+  hint.advice = w.advice;
+  edit.certain = certain && w.certain && edit.text.size() <= kWrittenBytes &&
+                 reads_cleanly(std::string(spot.before) +
+                               std::string(spot.line.substr(0, edit.begin)) +
+                               edit.text +
+                               std::string(spot.line.substr(edit.end)));
+  return hint;
 }
 
 // Whole-file and whole-line causes.
@@ -162,85 +119,87 @@ bool is_header(std::string_view line) {
 const struct {
   bool whole_file;
   bool (*fits)(const Spot& s);
-  const char* words;
+  const char* cause;
+  const char* advice;
 } kRows[] = {
     {false,
      [](const Spot& s) {
        return s.starts_file && starts_with(s.line, "\xef\xbb\xbf");
      },
-     "a byte-order mark: save the file without it"},
+     "a byte-order mark", "save the file without it"},
     {true,
      [](const Spot& s) {
        return s.starts_file && (starts_with(s.line, "PK\x03\x04") ||
                                 starts_with(s.line, "\xd0\xcf\x11\xe0"));
      },
-     "this is a spreadsheet or other binary file, not text: save it as plain "
-     "text"},
+     "this is a spreadsheet or other binary file, not text",
+     "save it as plain text"},
     {true,
      [](const Spot& s) {
        return starts_with(s.line, "\xff\xfe") ||
               starts_with(s.line, "\xfe\xff") || has_wide_text(s.line);
      },
-     "this file is in UTF-16 or UTF-32: save it as UTF-8"},
+     "this file is in UTF-16 or UTF-32", "save it as UTF-8"},
     {false, [](const Spot& s) { return !is_utf8(s.line); },
-     "not UTF-8 text: save the file as UTF-8"},
+     "not UTF-8 text", "save the file as UTF-8"},
     {true, [](const Spot& s) { return s.starts_file && is_markup(s.line); },
-     "this is a JSON, XML or HTML file: save the transactions as plain text, "
-     "one a line"},
+     "this is a JSON, XML or HTML file",
+     "save the transactions as plain text, one a line"},
     {false,
      [](const Spot& s) {
-       return s.problem == Problem::kUnknownType &&
+       return s.problem == ProblemKind::kUnknownType &&
               starts_with_word(s.line, "end|eof|stop|done|quit|exit|.|");
      },
-     "to end the transactions, start a line with a space"},
+     "to end the transactions, start a line with a space", ""},
     {false, [](const Spot& s) { return s.starts_file && is_header(s.line); },
-     "a header row: remove this line, the file has none"},
+     "a header row", "remove this line, the file has none"},
     {false,
      [](const Spot& s) {
        return starts_with_word(s.line, "total|totals|sum|subtotal|");
      },
-     "a totals row: remove this line"},
+     "a totals row", "remove this line"},
     {false,
      [](const Spot& s) {
-       return s.line.empty() && s.problem == Problem::kUnknownType;
+       return s.line.empty() && s.problem == ProblemKind::kUnknownType;
      },
-     "an empty line: remove it"},
+     "an empty line", "remove it"},
     {false, [](const Spot& s) { return s.line.substr(s.at, 1) == "\r"; },
-     "a file with CR-only line ends: save it with LF or CR LF line ends"},
+     "a file with CR-only line ends",
+     "save it with LF or CR LF line ends"},
     {false,
      [](const Spot& s) {
-       return s.problem == Problem::kUnknownType &&
+       return s.problem == ProblemKind::kUnknownType &&
               (starts_with(s.line, "#") || starts_with(s.line, "//"));
      },
-     "a comment: remove this line, the file has none"},
+     "a comment", "remove this line, the file has none"},
     {false,
      [](const Spot& s) {
        return starts_with(s.line, "```") || starts_with(s.line, "~~~");
      },
-     "a Markdown code fence: remove this line"},
+     "a Markdown code fence", "remove this line"},
 };
 
-// The hint of a problem that no repair names.
-std::string last_resort(const Spot& s) {
+// The hint of a problem that no repair names: its cause and what to do.
+std::pair<std::string, std::string> last_resort(const Spot& s) {
   const FieldWords w = words(s.field);
   const std::string_view there = s.line.substr(s.at);
-  if (s.left_line || (s.problem == Problem::kNoNumber && s.found == 0)) {
-    return std::string("the ") + w.noun + " is missing: '" + w.type +
-           "' takes " + w.line_holds;
+  if (s.left_line || (s.problem == ProblemKind::kNoNumber && s.found == 0)) {
+    return {std::string("the ") + w.noun + " is missing",
+            std::string("'") + w.type + "' takes " + w.line_holds};
   }
-  if (s.problem == Problem::kUnknownType && s.at == 0 && s.found <= 16 &&
+  if (s.problem == ProblemKind::kUnknownType && s.at == 0 && s.found <= 16 &&
       starts_number(there)) {
-    return "a number where the type belongs: start the line with its type";
+    return {"a number where the type belongs", "start the line with its type"};
   }
-  if (s.problem == Problem::kNoNumber && !there.empty() &&
+  if (s.problem == ProblemKind::kNoNumber && !there.empty() &&
       std::isalpha(static_cast<unsigned char>(there[0]))) {
-    return std::string("a word where the ") + w.noun + " belongs: give the " +
-           w.noun + " in digits";
+    return {std::string("a word where the ") + w.noun + " belongs",
+            std::string("give the ") + w.noun + " in digits"};
   }
-  if (s.problem == Problem::kTextAfterNumber) {
-    return std::string("a ") + w.noun + " is a whole number";
+  if (s.problem == ProblemKind::kTextAfterNumber) {
+    return {std::string("a ") + w.noun + " is a whole number", ""};
   }
-  return "";
+  return {};
 }
 
 // Where the word that the problem lies in starts, if the problem is in the
@@ -268,22 +227,22 @@ Hint hint_for(const Spot& spot) {
   if (spot.line.size() > kRepairedBytes) return hint;
   for (const auto& row : kRows) {
     if (spot.left_line || !row.fits(spot)) continue;
-    hint.text = row.words;
+    hint.cause = row.cause;
+    hint.advice = row.advice;
     hint.whole_file = row.whole_file;
     if (row.whole_file) hint.at = 0;
     return hint;
   }
   if (!spot.left_line) {
-    hint.text =
-        repair_hint(spot, hint.at, spot.at + std::max<size_t>(spot.found, 1));
+    const size_t at = hint.at;
+    hint = repair_hint(spot, at, spot.at + std::max<size_t>(spot.found, 1));
+    hint.at = at;
   }
   // A line that starts with a space may mean to end the transactions.
-  const bool terminator = spot.problem == Problem::kTextBehindTerminator;
-  if (terminator && hint.text.find(": write ") == std::string::npos) {
-    hint.text.clear();
-  }
-  if (hint.text.empty() && !terminator && hint.at == spot.at) {
-    hint.text = last_resort(spot);
+  const bool terminator = spot.problem == ProblemKind::kTextBehindTerminator;
+  if (terminator && !hint.suggestion.certain) hint = Hint{"", "", {}, hint.at, false};
+  if (hint.cause.empty() && !terminator && hint.at == spot.at) {
+    std::tie(hint.cause, hint.advice) = last_resort(spot);
   }
   return hint;
 }

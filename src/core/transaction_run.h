@@ -11,8 +11,9 @@
 #include "transaction_reader.h"
 
 // Returns "transaction.txt" in the current folder, opened for reading with
-// open; the caller owns it. If it cannot be opened, ends the run through
-// fail(), or through fail_for_memory() if memory ran out.
+// open; the caller owns it. If it cannot be opened, hands a kCannotOpen
+// problem with the errno to the installed error handler, which ends the
+// run, and returns null if there is none.
 FILE* open_transactions(FILE* (*open)(const char* name,
                                       const char* mode) = std::fopen);
 
@@ -30,8 +31,9 @@ void read_transactions(TransactionReader* reader, Record* scratch,
 // REQUIRES: receive and promotion are not null.
 void print_lists(const Node* receive, const Node* promotion);
 
-// Closes file. A failure is printed and reported, and the run goes on.
+// Closes file. A failure is printed on standard output, and its errno
+// returned for a report; else returns 0. The run goes on either way.
 // REQUIRES: file is open; it is closed afterwards, whatever the result.
-void close_transactions(FILE* file);
+int close_transactions(FILE* file);
 
 #endif  // WIDGET_STOCK_TRANSACTION_RUN_H_

@@ -12,14 +12,7 @@
 #include <string_view>
 
 #include "number_text.h"
-
-// Where a character stands: line is the number of line ends before it plus
-// one (CR LF is one line end, a lone CR none), column its byte offset in
-// its line plus one.
-struct Position {
-  long line = 1;
-  long column = 1;
-};
+#include "position.h"
 
 class LineSource {
  public:
@@ -75,12 +68,14 @@ class LineSource {
   // follows and moves past it. Returns 1 after setting *value; 0 if no
   // float is spelled there, with *value unchanged and nothing read past the
   // white space; EOF if the file ends, or cannot be read, before anything
-  // but white space. Ends the run through fail_for_memory() if the C
-  // library finds no memory for the conversion. REQUIRES: value is not null.
+  // but white space. If the C library finds no memory for the conversion,
+  // returns 0 and marks the source failed with ENOMEM.
+  // REQUIRES: value is not null.
   int scan_float(float* value);
 
-  // Returns true once a read has failed; read_errnum() is its errno. The
-  // failure ends the current line: peek() returns EOF at its end.
+  // Returns true once a read has failed, or memory for a line or a number
+  // ran out; read_errnum() is its errno, ENOMEM for memory. The failure
+  // ends the current line: peek() returns EOF at its end.
   bool failed() const { return read_errnum_ != 0; }
   int read_errnum() const { return read_errnum_; }
   // Returns true if the current line is the one that a failed read cut
@@ -88,8 +83,8 @@ class LineSource {
   bool cut() const { return failed() && cut_line_ == line_number_; }
 
  private:
-  // Makes the next line of the file the current one. Ends the run through
-  // fail_for_memory() if there is no memory for it.
+  // Makes the next line of the file the current one, as much of it as
+  // could be read.
   void read_line();
 
   FILE* const file_;

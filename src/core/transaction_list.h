@@ -60,6 +60,10 @@ int insaftr(Node* p, Record* r);
 // Returns 0.
 int delaftr(Node* p, Record r);
 
+// Returns true if the list that starts at head is unfilled: head has no
+// successor and its info.type is 'X'. REQUIRES: head is not null.
+bool unfilled(const Node* head);
+
 // Returns the last node of the chain that p belongs to, p itself if it has
 // no successor. REQUIRES: p is not null.
 Node* last_node(Node* p);

@@ -10,9 +10,8 @@
 #include <string_view>
 
 // Puts a DescriptorBuffer on standard output under std::cout for the rest
-// of the process. From then on a failed write to standard output, and an
-// allocation that finds no memory, end the run through fail(). Call it
-// once, first thing in main().
+// of the process. From then on a failed write to standard output ends the
+// run through fail(). Call it once, first thing in main().
 void install_console();
 
 // Appends text to std::cout's buffer, around the stream's formatting and

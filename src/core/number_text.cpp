@@ -1,13 +1,10 @@
 #include "number_text.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
-
-#include "console.h"
 
 namespace {
 
@@ -36,10 +33,6 @@ bool may_spell_float(char c) {
 
 }  // namespace
 
-bool all_digits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
-}
-
 std::size_t scan_whole(std::string_view text, std::int32_t* value,
                        bool* out_of_range) {
   const std::size_t sign = sign_of(text);
@@ -57,7 +50,7 @@ std::size_t scan_whole(std::string_view text, std::int32_t* value,
   return static_cast<std::size_t>(end - text.data());
 }
 
-std::size_t scan_price(std::string_view text, float* value) {
+std::size_t scan_price(std::string_view text, float* value, bool* no_memory) {
   // from_chars reads a plain decimal spelling ("-12.50", "3e-2") as "%f"
   // does. The C library reads the rest: a '+' or an exponent without digits
   // (which from_chars leaves unread), hexadecimal (from_chars reads its
@@ -81,37 +74,7 @@ std::size_t scan_price(std::string_view text, float* value) {
   if (std::sscanf(copy.c_str(), "%f%n", value, &used) == 1) {
     return static_cast<std::size_t>(used);
   }
-  if (errno == ENOMEM) fail_for_memory();
+  *no_memory = errno == ENOMEM;
   return 0;
 }
 
-bool starts_number(std::string_view text) {
-  const std::size_t i = sign_of(text) + (text.substr(sign_of(text), 1) == ".");
-  return i < text.size() && is_digit(text[i]);
-}
-
-int numbers_taken(char type) { return type == 'R' ? 2 : 1; }
-
-bool reads_as_transaction(std::string_view line) {
-  if (line.empty() || !is_type(line[0])) return false;
-  std::size_t at = 1;
-  for (int field = 0; field < numbers_taken(line[0]); ++field) {
-    while (at < line.size() && is_blank(line[at])) ++at;
-    const std::string_view text = line.substr(at);
-    std::size_t used = 0;
-    if (line[0] == 'R' && field == 1) {
-      float price = 0.0f;
-      used = scan_price(text, &price);
-      if (!std::isfinite(price)) return false;
-    } else {
-      std::int32_t number = 0;
-      bool out_of_range = false;
-      used = scan_whole(text, &number, &out_of_range);
-      if (out_of_range) return false;
-    }
-    at += used;
-    if (used == 0 || (at < line.size() && !is_blank(line[at]))) return false;
-  }
-  while (at < line.size() && is_blank(line[at])) ++at;
-  return at == line.size();
-}

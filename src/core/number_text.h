@@ -1,6 +1,5 @@
-// How the transaction file spells its numbers and its lines: the pure
-// readers of a whole number and of a price that the reading uses, and what
-// a line must be to read as one transaction with nothing to report.
+// How the transaction file spells its numbers: the character classes and
+// the readers of a whole number and of a price that the reading uses.
 
 #ifndef WIDGET_STOCK_NUMBER_TEXT_H_
 #define WIDGET_STOCK_NUMBER_TEXT_H_
@@ -26,9 +25,6 @@ inline std::size_t sign_of(std::string_view text) {
   return !text.empty() && (text[0] == '-' || text[0] == '+');
 }
 
-// Whether text is one or more decimal digits and nothing else.
-bool all_digits(std::string_view text);
-
 // Reads a whole number as "%d" does at the start of text, white space not
 // skipped: an optional sign, then decimal digits. Returns how many bytes it
 // spans, 0 if it has no digits. Sets *value if it fits in 32 bits, else
@@ -38,22 +34,9 @@ std::size_t scan_whole(std::string_view text, std::int32_t* value,
 
 // Reads a price as "%f" does at the start of text, white space not skipped:
 // the longest spelling of a float there, "inf" and "nan" included. Returns
-// how many bytes it used, 0 if none, with *value set only then. Ends the
-// run through fail_for_memory() if the C library finds no memory for it.
-// REQUIRES: value is not null.
-std::size_t scan_price(std::string_view text, float* value);
-
-// Whether text starts as a number does: a digit, or a sign or a point and
-// then a digit.
-bool starts_number(std::string_view text);
-
-// Returns how many numbers a transaction of type takes: 2 for 'R', else 1.
-int numbers_taken(char type);
-
-// Whether line (its line end left out) reads as one whole transaction with
-// nothing to report: a type 'R', 'S' or 'P' first, then its numbers, each
-// behind blanks (none needed behind the type), whole, in range and finite,
-// and nothing but blanks behind the last.
-bool reads_as_transaction(std::string_view line);
+// how many bytes it used, 0 if none, with *value set only then; 0 with
+// *no_memory set if the C library found no memory for it.
+// REQUIRES: neither pointer is null.
+std::size_t scan_price(std::string_view text, float* value, bool* no_memory);
 
 #endif  // WIDGET_STOCK_NUMBER_TEXT_H_

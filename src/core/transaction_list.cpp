@@ -29,11 +29,11 @@ Node* last_node(Node* p) {
   return p;
 }
 
-namespace {
-
 bool unfilled(const Node* head) {
   return head->getnext() == nullptr && head->info.type == 'X';
 }
+
+namespace {
 
 // Files *r behind the last node of the list that p is in: into that node
 // if the list is unfilled, else into a new node behind it. Returns that

@@ -45,6 +45,13 @@ enum Mistake {
   kNoMistake,
 };
 
+// Whether text is one or more decimal digits and nothing else.
+bool all_digits(std::string_view text);
+
+// Whether text starts as a number does: a digit, or a sign or a point and
+// then a digit.
+bool starts_number(std::string_view text);
+
 // A unit is a short word: "pcs", "kg", "%".
 constexpr size_t kUnitLetters = 8;
 

@@ -1,0 +1,261 @@
+#include "transaction_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "console.h"
+#include "console_format.h"
+
+namespace {
+
+const char kSeparator[] =
+    "\n--------------------------------------------------------";
+
+// Prints the echo of a transaction, formatted on the stack.
+void echo(const Record& r) {
+  char text[64 + 2 * kMaxFormatted];
+  char* end = text;
+  switch (r.type) {
+    case 'R':
+      end = format_int(format_text(end, "\nReceived: "), r.quantity);
+      end = format_float(format_text(end, " widgets at $"), r.price);
+      end = format_text(end, " each.");
+      break;
+    case 'S':
+      end_line();
+      *end++ = r.type;
+      end = format_int(format_text(end, " "), r.quantity);
+      break;
+    case 'P':
+      end = format_int(format_text(end, "\nPromotion: "), r.discount);
+      end = format_text(end, "% discount for next 2 buying customers");
+      break;
+  }
+  write_out(std::string_view(text, static_cast<size_t>(end - text)));
+}
+
+ErrorHandler error_handler = nullptr;
+
+}  // namespace
+
+int TransactionReader::read_transaction(Record* r, Problem* error,
+                                        void (*echo)(const Record& r)) {
+  bool read = read_type(r);
+  if (read && r->type == ' ') return 1;
+  read = read && read_numbers(r);
+  if (read && echo != nullptr) echo(*r);
+  if (read && read_line_end(*r)) return 0;
+  *error = error_;
+  return -1;
+}
+
+bool TransactionReader::read_type(Record* r) {
+  type_where_ = source_.position();
+  const int c = source_.peek();
+  if (c == EOF) {
+    if (read_failed()) return false;
+    // An empty file keeps the default type; after a transaction the end of
+    // the file ends the reading like the terminator.
+    if (r->type == 'X')
+      return keep_error(ProblemKind::kEmptyFile, Field::kNone, type_where_, 0);
+    r->type = ' ';
+    return true;
+  }
+  if (c == ' ') check_terminator_line(type_where_);
+  if (c == ' ' || is_type(c)) {
+    r->type = static_cast<char>(source_.get());
+    return true;
+  }
+  return keep_error(ProblemKind::kUnknownType, Field::kNone, type_where_,
+                    word_length(type_where_));
+}
+
+bool TransactionReader::read_numbers(Record* r) {
+  bool read = true;
+  switch (r->type) {
+    case 'R':
+      read = read_int(Field::kQuantityOfR, &r->quantity);
+      if (read) {
+        check_number_end(Field::kQuantityOfR);
+        read = read_price(&r->price);
+      }
+      break;
+    case 'S':
+      read = read_int(Field::kQuantityOfS, &r->quantity);
+      break;
+    case 'P':
+      read = read_int(Field::kDiscountOfP, &r->discount);
+      break;
+  }
+  return !read_failed() && read;
+}
+
+bool TransactionReader::read_line_end(const Record& r) {
+  while (is_blank(source_.peek())) source_.skip(1);
+  const Position where = source_.position();
+  const int c = source_.get();
+  if (c != '\n' && c != EOF) {
+    warn(ProblemKind::kTextAtLineEnd, field_of(r.type, numbers_taken(r.type)),
+         where, word_length(where));
+  }
+  return !read_failed();
+}
+
+// Reads an integer as "%d" does: white space skipped (line ends included),
+// an optional sign, then decimal digits up to the first other character,
+// which stays unread. An error if there are no digits or the value does not
+// fit in 32 bits.
+bool TransactionReader::read_int(Field field, std::int32_t* value) {
+  skip_to_number();
+  const Position where = source_.position();
+  bool out_of_range = false;
+  const size_t length = scan_whole(source_.rest(), value, &out_of_range);
+  if (length == 0) {
+    return keep_error(ProblemKind::kNoNumber, field, where, word_length(where));
+  }
+  source_.skip(length);
+  if (!out_of_range) return true;
+  return keep_error(ProblemKind::kOutOfRange, field, where, length);
+}
+
+// Reads a price as fscanf's "%f" does. An error if the text spells no
+// number, "nan" or "inf", or a number beyond a float ("1e39").
+bool TransactionReader::read_price(float* value) {
+  skip_to_number();
+  const Position where = source_.position();
+  const std::string_view text = source_.rest();
+  float price = 0.0f;
+  const int converted = source_.scan_float(&price);
+  if (converted == 1 && std::isfinite(price)) {
+    *value = price;
+    return true;
+  }
+  ProblemKind kind = ProblemKind::kNoNumber;
+  if (converted == 1) {
+    const char first = text[sign_of(text)] | 0x20;
+    kind = first == 'i' || first == 'n' ? ProblemKind::kNotANumber
+                                        : ProblemKind::kPriceTooLarge;
+  }
+  return keep_error(kind, Field::kPriceOfR, where, word_length(where));
+}
+
+void TransactionReader::skip_to_number() {
+  for (int c; is_space(c = source_.peek()); source_.skip(1)) {
+    if (c == '\n' && source_.position().line == type_where_.line) {
+      type_line_ = std::string(source_.line());
+    }
+  }
+}
+
+void TransactionReader::check_number_end(Field field) {
+  const int c = source_.peek();
+  if (c == EOF || is_space(c)) return;
+  const Position where = source_.position();
+  warn(ProblemKind::kTextAfterNumber, field, where, word_length(where));
+}
+
+void TransactionReader::check_terminator_line(Position where) {
+  const std::string_view line = source_.line();
+  if (where.column > 1) {
+    warn(ProblemKind::kEndMidLine, Field::kNone, where, 1);
+  } else if (std::any_of(line.begin() + 1, line.end(), [](char c) {
+               return !is_space(static_cast<unsigned char>(c));
+             })) {
+    warn(ProblemKind::kTextBehindTerminator, Field::kNone, where, 1);
+  }
+  if (source_.failed()) {
+    const Position end{where.line, static_cast<long>(line.size()) + 1};
+    warn(ProblemKind::kTerminatorUnread, Field::kNone, end, 0);
+  }
+}
+
+bool TransactionReader::read_failed() {
+  if (!source_.failed() || source_.peek() != EOF) return false;
+  keep_error(ProblemKind::kReadError, Field::kNone, source_.position(), 0);
+  return true;
+}
+
+bool TransactionReader::reaches_cut(Position where) const {
+  if (!source_.cut() || where.line != source_.position().line) return false;
+  return where.column - 1 + static_cast<long>(word_length(where)) ==
+         static_cast<long>(source_.line().size());
+}
+
+size_t TransactionReader::word_length(Position where) const {
+  const std::string_view rest =
+      source_.line().substr(static_cast<size_t>(where.column - 1));
+  return std::find_if(rest.begin(), rest.end(),
+                      [](char c) {
+                        return is_space(static_cast<unsigned char>(c));
+                      }) -
+         rest.begin();
+}
+
+bool TransactionReader::keep_error(ProblemKind kind, Field field,
+                                   Position where, size_t found) {
+  if (source_.read_errnum() == ENOMEM) {
+    error_ = problem(ProblemKind::kOutOfMemory, Field::kNone, where, 0);
+  } else if (reaches_cut(where)) {
+    const Position cut{where.line,
+                       static_cast<long>(source_.line().size()) + 1};
+    error_ = problem(ProblemKind::kReadError, Field::kNone, cut, 0);
+  } else {
+    error_ = problem(kind, field, where, found);
+  }
+  return false;
+}
+
+void TransactionReader::warn(ProblemKind kind, Field field, Position where,
+                             size_t found) {
+  // The line that ends the transactions is all read; only its rest is cut.
+  if (kind != ProblemKind::kTerminatorUnread && reaches_cut(where)) return;
+  if (on_warning_) on_warning_(problem(kind, field, where, found));
+}
+
+Problem TransactionReader::problem(ProblemKind kind, Field field,
+                                   Position where, size_t found) const {
+  Problem p;
+  p.kind = kind;
+  p.field = field;
+  p.where = where;
+  p.found = found;
+  p.began = type_where_;
+  p.line = source_.line();
+  if (where.line > type_where_.line) p.began_line = type_line_;
+  p.errnum = source_.read_errnum();
+  return p;
+}
+
+const char* failure_message(ProblemKind kind) {
+  switch (kind) {
+    case ProblemKind::kCannotOpen:
+      return "\nFile Open FAILURE!\n";
+    case ProblemKind::kReadError:
+      return "\nFile read FAILURE!\n";
+    case ProblemKind::kOutOfMemory:
+      return nullptr;
+    case ProblemKind::kEmptyFile:
+    case ProblemKind::kUnknownType:
+      return "\n ERROR!!! Transaction type unidentified Exiting... ";
+    default:
+      return "\n ERROR!!! Transaction value unreadable Exiting... ";
+  }
+}
+
+void install_error_handler(ErrorHandler handler) { error_handler = handler; }
+
+void handle_error(const Problem& error) {
+  if (error_handler != nullptr) error_handler(error);
+}
+
+int readinrecord(TransactionReader* reader, Record* r) {
+  write_out(kSeparator);
+  Problem error;
+  const int status = reader->read_transaction(r, &error, echo);
+  if (status >= 0) return status;
+  handle_error(error);
+  return 1;
+}

@@ -1,0 +1,270 @@
+#include "catalog.h"
+
+#include <cstring>
+
+#include "characters.h"
+#include "diagnostic.h"
+
+namespace {
+
+const char kReceived[] = "a quantity and a unit price";
+
+// A character read where it does not belong, in words.
+std::string found_character(const std::string& found) {
+  if (found == "\r") return "a lone carriage return (CR without LF)";
+  if (found == "\n") return "the end of the line";
+  return quote(found);
+}
+
+std::string found_number(const std::string& found) {
+  if (found.empty()) return "the end of the file";
+  const bool sign = found[0] == '+' || found[0] == '-';
+  if (sign && (found.size() == 1 || found[1] < '0' || found[1] > '9')) {
+    return quote(found) + ", a sign without digits";
+  }
+  return quote(found);
+}
+
+// How a message speaks of the byte of found that is taken for a line end.
+std::string first_taken(const std::string& found, size_t taken) {
+  if (taken > 0) return "; " + quote(found.substr(taken, 1)) + " is";
+  const size_t first = character_length(found);
+  if (first > 1) return "; its first byte is";
+  if (first == found.size()) return "; it is";
+  return "; " + quote(found.substr(0, 1)) + " is";
+}
+
+std::string the_number(const Said& s) {
+  return std::string("the ") + words(s.field).noun + " ";
+}
+
+// Each kind of problem: its severity and its message.
+constexpr struct {
+  ProblemKind kind;
+  Severity severity;
+  std::string (*message)(const Said& s);
+} kKinds[] = {
+    {ProblemKind::kNone, Severity::kError, nullptr},
+    {ProblemKind::kCannotOpen, Severity::kError, nullptr},
+    {ProblemKind::kReadError, Severity::kError,
+     [](const Said& s) {
+       return std::string("cannot read the file: ") + std::strerror(s.errnum);
+     }},
+    {ProblemKind::kOutOfMemory, Severity::kError, nullptr},
+    {ProblemKind::kEmptyFile, Severity::kError,
+     [](const Said&) {
+       return std::string(
+           "the file is empty; expected a transaction, or a line that starts "
+           "with a space to end them");
+     }},
+    {ProblemKind::kUnknownType, Severity::kError,
+     [](const Said& s) {
+       return "expected a transaction type ('R', 'S' or 'P') or a space that "
+              "ends the transactions, found " +
+              (s.rest_of.empty() ? found_character(s.found)
+                                 : "the rest of " + found_character(s.rest_of));
+     }},
+    {ProblemKind::kNoNumber, Severity::kError,
+     [](const Said& s) {
+       return std::string("expected ") + words(s.field).expected + ", found " +
+              found_number(s.found);
+     }},
+    {ProblemKind::kOutOfRange, Severity::kError,
+     [](const Said& s) {
+       return the_number(s) + quote(s.found) +
+              " is out of range: it must lie between -2147483648 and "
+              "2147483647";
+     }},
+    {ProblemKind::kNotANumber, Severity::kError,
+     [](const Said& s) {
+       return the_number(s) + quote(s.found) + " is not a number";
+     }},
+    {ProblemKind::kPriceTooLarge, Severity::kError,
+     [](const Said& s) {
+       return the_number(s) + quote(s.found) +
+              (s.found[0] == '-'
+                   ? " is too far below zero for a price (at least "
+                     "-3.40282e+38)"
+                   : " is too large for a price (at most 3.40282e+38)");
+     }},
+    {ProblemKind::kTextAfterNumber, Severity::kWarning,
+     [](const Said& s) {
+       return the_number(s) + "ends where " + quote(s.found) + " begins";
+     }},
+    {ProblemKind::kTextAtLineEnd, Severity::kWarning,
+     [](const Said& s) {
+       return std::string("expected the end of the line after the ") +
+              words(s.field).noun + ", found " + found_character(s.found) +
+              first_taken(s.found, s.taken) + " taken for the line end";
+     }},
+    {ProblemKind::kEndMidLine, Severity::kWarning,
+     [](const Said&) {
+       return std::string(
+           "this space stands where a transaction type is read, so the "
+           "transactions end here; the rest of the file is not read");
+     }},
+    {ProblemKind::kTextBehindTerminator, Severity::kWarning,
+     [](const Said&) {
+       return std::string(
+           "this line starts with a space, which ends the transactions; the "
+           "text behind it and the rest of the file are not read");
+     }},
+    {ProblemKind::kTerminatorUnread, Severity::kWarning,
+     [](const Said& s) {
+       return std::string(
+                  "the line that ends the transactions cannot be read to its "
+                  "end: ") +
+              std::strerror(s.errnum) + "; every transaction before it was read";
+     }},
+};
+constexpr size_t kKindCount = sizeof kKinds / sizeof kKinds[0];
+static_assert(kKindCount ==
+                  static_cast<size_t>(ProblemKind::kTerminatorUnread) + 1,
+              "a row for every kind of problem");
+constexpr bool kinds_in_order(size_t i = 0) {
+  return i == kKindCount || (kKinds[i].kind == static_cast<ProblemKind>(i) &&
+                             kinds_in_order(i + 1));
+}
+static_assert(kinds_in_order(), "kKinds is indexed by its kinds");
+
+// Each mistake that a repair undoes: its cause in words, given the noun of
+// the number it stands in and the type, what to do, whether a fix can be
+// certain, and its priority where several meet.
+constexpr struct {
+  Mistake mistake;
+  std::string (*cause)(const FieldWords& w);
+  const char* advice;
+  bool certain;
+  int priority;
+} kMistakes[] = {
+#define SAID(text) [](const FieldWords&) { return std::string(text); }
+    {kInvisible, SAID("an invisible character"), "remove it", false, 0},
+    {kSecondTransaction, SAID("two transactions on one line"),
+     "start the second on a line of its own", false, 1},
+    {kLeadingBlank, SAID("white space in front of the type"), "remove it",
+     true, 2},
+    {kListMarker,
+     SAID("a line number, list marker or time stamp in front of the type"),
+     "remove it", true, 3},
+    {kFieldNames, SAID("field names in front of the values"), "remove them",
+     true, 4},
+    {kTypeWord, SAID("a type is one letter"), "keep its first letter", true,
+     5},
+    {kLowerType, SAID("types are upper case"), "use 'R', 'S' or 'P'", true, 6},
+    {kSeparator, SAID("the fields are separated by spaces"),
+     "use spaces between them", true, 7},
+    {kQuotes, SAID("quotes around a field"), "remove them", true, 8},
+    {kSpacedGroups, SAID("a space as a thousands separator"), "remove it",
+     true, 9},
+    {kCurrency, SAID("a currency sign or code"), "remove it", true, 10},
+    {kFullWidth, SAID("full-width characters"), "use ASCII", true, 11},
+    {kOtherDigits, SAID("digits of another script"), "use the digits 0 to 9",
+     true, 12},
+    {kDash, SAID("a dash in place of the minus sign"), "use '-'", true, 13},
+    {kParentheses, SAID("a number in parentheses"),
+     "remove them, with '-' in front if below zero", true, 14},
+    {kLetterDigit, SAID("a letter in place of a digit"),
+     "use the digits 0 and 1", true, 15},
+    {kNumberWord, SAID("a number in words"), "use digits", true, 16},
+    {kAmbiguousComma, SAID("a ',' that may separate thousands or decimals"),
+     "use '.' for the decimal point and no thousands separator", false, 17},
+    {kGrouping, SAID("a thousands separator"), "remove it", true, 18},
+    {kDecimalComma, SAID("a decimal comma"), "use '.'", true, 19},
+    {kExponent,
+     [](const FieldWords& w) {
+       return std::string("a ") + w.noun + " is written without an exponent";
+     },
+     "give all its digits", true, 20},
+    {kPointInWhole,
+     [](const FieldWords& w) {
+       return std::string("a ") + w.noun + " is a whole number";
+     },
+     "remove the point", true, 21},
+    {kNotWhole,
+     [](const FieldWords& w) {
+       return std::string("a ") + w.noun + " is a whole number";
+     },
+     "give it without a fraction", false, 22},
+    {kExtraPoint, SAID("a second decimal point"), "remove it", true, 23},
+    {kUnit,
+     [](const FieldWords& w) {
+       return std::string("a unit or '%' behind the ") + w.noun;
+     },
+     "remove it", true, 24},
+    {kTooMany,
+     [](const FieldWords& w) {
+       return std::string("a number too many for '") + w.type + "'";
+     },
+     "remove it", false, 25},
+    {kNote, SAID("a note behind the numbers"), "remove it", true, 26},
+    {kNoteWithNumber, SAID("a note behind the numbers"), "remove it", false,
+     27},  // it may hold a number
+    {kOtherSpace, SAID("a space that is not an ordinary space"),
+     "use an ordinary space", true, 28},
+#undef SAID
+};
+static_assert(sizeof kMistakes / sizeof kMistakes[0] == kNoMistake,
+              "a row for every mistake");
+
+constexpr bool mistakes_in_order(size_t i = 0) {
+  return i == kNoMistake || (kMistakes[i].mistake == static_cast<Mistake>(i) &&
+                             mistakes_in_order(i + 1));
+}
+static_assert(mistakes_in_order(), "kMistakes is indexed by its mistakes");
+
+}  // namespace
+
+Severity severity_of(ProblemKind kind) {
+  return kKinds[static_cast<size_t>(kind)].severity;
+}
+
+std::string message_of(ProblemKind kind, const Said& said) {
+  return kKinds[static_cast<size_t>(kind)].message(said);
+}
+
+FieldWords words(Field field) {
+  switch (field) {
+    case Field::kQuantityOfR:
+      return {'R', "quantity", "a quantity (a whole number) after 'R'",
+              kReceived};
+    case Field::kPriceOfR:
+      return {'R', "unit price", "a unit price (a number) after the quantity",
+              kReceived};
+    case Field::kQuantityOfS:
+      return {'S', "quantity", "a quantity (a whole number) after 'S'",
+              "a quantity"};
+    case Field::kDiscountOfP:
+      return {'P', "discount",
+              "a discount in percent (a whole number) after 'P'", "a discount"};
+    case Field::kNone:
+      break;
+  }
+  return {' ', "number", "a number", ""};
+}
+
+CauseWords words(Mistake m, Field field) {
+  const auto& row = kMistakes[m];
+  return {row.cause(words(field)), row.advice, row.certain, row.priority};
+}
+
+int priority_of(Mistake m) { return kMistakes[m].priority; }
+
+bool can_be_certain(Mistake m) { return kMistakes[m].certain; }
+
+std::string began_here(Field field) {
+  const FieldWords w = words(field);
+  return std::string("the '") + w.type + "' transaction began here; its " +
+         w.noun + " was looked for on the lines below";
+}
+
+std::string taken_for_line_end(const std::string& character) {
+  return found_character(character) +
+         " was taken for the end of this line, so the next transaction was "
+         "read from behind it";
+}
+
+const char kSeeTheNote[] = "the note below says why";
+const char kBeganBehindTaken[] =
+    "the transaction began behind a character taken for the line end, as "
+    "warned above";
+const char kAsWarned[] = "as warned above, ";

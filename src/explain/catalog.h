@@ -1,0 +1,77 @@
+// The words of every message, each in one row: what each kind of problem
+// says and how severe it is, and each likely cause of a problem, with what
+// to do about it, whether its fix can be certain and which cause is named
+// when several meet.
+
+#ifndef WIDGET_STOCK_CATALOG_H_
+#define WIDGET_STOCK_CATALOG_H_
+
+#include <string>
+
+#include "number_repair.h"
+#include "problem.h"
+
+enum class Severity { kError, kWarning };
+
+// What a message says of a problem, beyond its kind.
+struct Said {
+  Field field = Field::kNone;
+  std::string found;  // the text found, as a diagnostic keeps it
+  int errnum = 0;
+  // Of kTextAtLineEnd: the index in found of the byte taken for the line
+  // end, where found starts in front of it.
+  std::size_t taken = 0;
+  // Of kUnknownType: the character, taken for the line end, whose rest was
+  // read as the type; empty if none was.
+  std::string rest_of;
+};
+
+// Returns the severity of a problem of kind.
+Severity severity_of(ProblemKind kind);
+
+// Returns the message of a problem of kind: what was expected, what was
+// found. REQUIRES: kind is neither kNone, kCannotOpen nor kOutOfMemory.
+std::string message_of(ProblemKind kind, const Said& said);
+
+// How messages speak of the number read into a field: the type of its
+// transaction, what the number is called, what is expected there, and all
+// the numbers that the type takes.
+struct FieldWords {
+  char type;
+  const char* noun;
+  const char* expected;
+  const char* line_holds;
+};
+FieldWords words(Field field);
+
+// A likely cause of a mistake in a number or a line, in words: the cause,
+// named after the problem ("a thousands separator"), and what to do where
+// no text to write is offered ("remove it").
+struct CauseWords {
+  std::string cause;
+  const char* advice;
+  bool certain;  // whether a fix for it can be offered as text to write
+  int priority;  // where several meet at a problem, the lowest is named
+};
+
+// Returns the words of mistake m, in a number read into field.
+CauseWords words(Mistake m, Field field);
+// Returns where mistake m stands among those named: the lowest first.
+int priority_of(Mistake m);
+// Returns whether a fix for mistake m can be offered as text to write.
+bool can_be_certain(Mistake m);
+
+// The words of a note where the transaction of field began, its number
+// looked for on the lines below.
+std::string began_here(Field field);
+// The words of a note at character, taken for the end of its line.
+std::string taken_for_line_end(const std::string& character);
+
+// The hint of a problem that lies behind a character taken for the line
+// end, on that line; and on a later line.
+extern const char kSeeTheNote[];
+extern const char kBeganBehindTaken[];
+// What a hint starts with where a warning was given at its place before.
+extern const char kAsWarned[];
+
+#endif  // WIDGET_STOCK_CATALOG_H_

@@ -1,0 +1,110 @@
+// A problem in the transaction file in words, as a value, and its text in
+// the form compilers print, which editors read (vim's quickfix, Emacs's
+// compilation-mode):
+//   transaction.txt:3:3: error: expected a quantity ...
+//       3 | S abc
+//         |   ^
+
+#ifndef WIDGET_STOCK_DIAGNOSTIC_H_
+#define WIDGET_STOCK_DIAGNOSTIC_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "position.h"
+
+// At most about this many columns of a text are quoted in a message,
+// escapes counted as shown.
+constexpr size_t kQuotedColumns = 40;
+
+// The found text that a diagnostic keeps: enough bytes to fill a quote.
+constexpr size_t kFoundBytes = kQuotedColumns + 4;
+
+// At most this many bytes of a line, around the caret, are kept for an
+// excerpt; it shows no more than about 80 columns of them.
+constexpr size_t kExcerptBefore = 40;
+constexpr size_t kExcerptAfter = 40;
+
+// A piece of a line, no more than the window above: what a diagnostic shows
+// under its first line.
+struct Excerpt {
+  std::string text;       // bytes of the line, its line end left out
+  long first_column = 1;  // the column of text's first byte
+  bool cut_before = false;
+  bool cut_after = false;
+};
+
+// A piece of advice as an edit of the problem's line: write text in place
+// of its bytes [begin, end).
+struct Suggestion {
+  size_t begin = 0;
+  size_t end = 0;
+  std::string text;
+  // Whether the edit is sure to be right, and reads back: only then is it
+  // offered as text to write.
+  bool certain = false;
+};
+
+// A place that a diagnostic points at besides its own, with its words.
+struct Note {
+  Position where;
+  std::string message;
+  std::string found;  // the text at where, which is underlined
+  Excerpt excerpt;
+};
+
+// A problem in words, ready to be shown.
+struct Diagnostic {
+  bool warning = false;
+  Position where;
+  // What is wrong: what was expected and what was found.
+  std::string message;
+  // The likely cause ("a thousands separator"), and what to do where no
+  // text to write is offered ("remove it"); either may be empty.
+  std::string cause;
+  std::string advice;
+  Suggestion suggestion;
+  // The cause is about the file as a whole: it stands in place of the
+  // message.
+  bool whole_file = false;
+  std::string found;  // the text found at where, which is underlined
+  Excerpt excerpt;    // empty for a problem with no text to show
+  bool has_note = false;
+  Note note;
+};
+
+// Returns the diagnostic's text: its first line (file name, line and
+// column, "error" or "warning", the message and its hint: the cause and
+// "write" with the suggestion's text if it is certain, else the advice),
+// then its excerpt with a caret under the column and '~' under the rest of
+// the text found there, then its note in the same form. Each line ends in a
+// line feed.
+std::string format_diagnostic(const Diagnostic& d);
+
+// Returns the text that closes a run in which shown warnings were shown and
+// hidden ones were not, ending in a line feed: it names the limit that
+// stopped them, the number of them (kShownWarnings) or, with fewer shown,
+// their bytes (kWarningBytes).
+std::string format_hidden_warnings(long shown, long hidden);
+
+// At most this many warnings of a run are shown, in at most this many
+// bytes; the rest are counted. With the error that may end the run and the
+// count, standard error stays under 8 KB.
+constexpr long kShownWarnings = 20;
+constexpr size_t kWarningBytes = 5500;
+
+// Returns the text of a problem with the file as a whole, such as
+//   widget-stock: transaction.txt: error: cannot open the file: No such ...
+// what says what could not be done; errnum is its errno. Ends in a line feed.
+std::string format_file_error(const char* what, int errnum);
+
+// Returns text as a diagnostic quotes it: in single quotes, whole UTF-8
+// sequences as they are, other bytes that cannot be shown escaped ('\t',
+// '\x00', '\xc3', and '\\' for a backslash), cut short with "..." when
+// long. A character that a terminal would hide or obey is shown as
+// <U+XXXX>. The first character outside ASCII is named behind the quote:
+// '<U+200B>5' (U+200B ZERO WIDTH SPACE).
+std::string quote(std::string_view text);
+
+#endif  // WIDGET_STOCK_DIAGNOSTIC_H_

@@ -1,0 +1,204 @@
+#include "explain.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "catalog.h"
+#include "characters.h"
+#include "console.h"
+#include "hint.h"
+#include "number_text.h"
+#include "transaction_reader.h"
+
+namespace {
+
+// The piece of line that a diagnostic at where shows: whole characters.
+Excerpt excerpt_at(std::string_view line, Position where) {
+  const size_t caret = static_cast<size_t>(where.column - 1);
+  size_t first = caret > kExcerptBefore ? caret - kExcerptBefore : 0;
+  size_t end = std::min(line.size(), caret + kExcerptAfter);
+  // Whole characters at both ends: up to three bytes that continue one.
+  const auto continues = [&line](size_t at) {
+    return at < line.size() && (line[at] & 0xc0) == 0x80;
+  };
+  for (int i = 0; i < 3 && first < caret && continues(first); ++i) ++first;
+  for (int i = 0; i < 3 && continues(end); ++i) ++end;
+  return Excerpt{std::string(line.substr(first, end - first)),
+                 static_cast<long>(first) + 1, first > 0, line.size() > end};
+}
+
+// The character at where on line: a whole UTF-8 sequence where one starts,
+// else one byte; "\n" at the line end.
+std::string character_at(std::string_view line, Position where) {
+  const std::string_view rest = line.substr(where.column - 1);
+  if (rest.empty()) return "\n";
+  return std::string(rest.substr(0, character_length(rest)));
+}
+
+// The text from where on line up to the next white space or the line end,
+// as much of it as a message quotes: cut short, it ends before a character
+// that it would cut in two.
+std::string word_at(std::string_view line, Position where) {
+  const std::string_view rest = line.substr(where.column - 1);
+  size_t end = 0;
+  while (end < rest.size() && end < kFoundBytes &&
+         !is_space(static_cast<unsigned char>(rest[end]))) {
+    ++end;
+  }
+  const size_t whole = end;
+  while (end < rest.size() && end > 0 && (rest[end] & 0xc0) == 0x80) --end;
+  return std::string(rest.substr(0, end > 0 ? end : whole));
+}
+
+std::string word_or_character_at(std::string_view line, Position where) {
+  std::string word = word_at(line, where);
+  return word.empty() ? character_at(line, where) : word;
+}
+
+// The text found at a problem, as a diagnostic quotes it.
+std::string found_at(const Problem& p) {
+  switch (p.kind) {
+    case ProblemKind::kUnknownType:
+    case ProblemKind::kTextAtLineEnd:
+      return word_or_character_at(p.line, p.where);
+    case ProblemKind::kOutOfRange:
+    case ProblemKind::kEndMidLine:
+    case ProblemKind::kTextBehindTerminator:
+      return std::string(
+          p.line.substr(p.where.column - 1, std::min(p.found, kFoundBytes)));
+    case ProblemKind::kNoNumber:
+    case ProblemKind::kNotANumber:
+    case ProblemKind::kPriceTooLarge:
+    case ProblemKind::kTextAfterNumber:
+      return word_at(p.line, p.where);
+    default:
+      return "";
+  }
+}
+
+// Adds the note that a problem gets: where its transaction began, if that
+// was on an earlier line; else the character that was taken for the line
+// end in front of the transaction's type, if one was; else none.
+void add_note(const Problem& p, Diagnostic* d, std::string* taken) {
+  if (p.where.line > p.began.line) {
+    d->note = Note{p.began, began_here(p.field), "",
+                   excerpt_at(p.began_line, p.began)};
+  } else if (p.began.column > 1) {
+    const Position at{p.began.line, p.began.column - 1};
+    *taken = character_at(p.line, at);
+    d->note = Note{at, taken_for_line_end(*taken), *taken,
+                   excerpt_at(p.line, at)};
+  } else {
+    return;
+  }
+  d->has_note = true;
+}
+
+// Adds to *d the likely cause of p and what to do, and moves it to the
+// start of the word it lies in or of the file, where the cause says so.
+// Returns, for kTextAtLineEnd, the index in the found text of the byte
+// taken for the line end.
+size_t add_hint(const Problem& p, Position warned, Diagnostic* d,
+                std::string* found) {
+  const bool left_line = p.where.line > p.began.line;
+  const size_t from = left_line ? 0 : p.began.column - 1;
+  Spot spot;
+  spot.problem = p.kind;
+  spot.field = p.field;
+  spot.found = found->size();
+  spot.left_line = left_line;
+  spot.line = p.line.substr(from);
+  spot.before = p.line.substr(0, from);
+  spot.at = static_cast<size_t>(p.where.column - 1) - from;
+  const char type = left_line || from >= p.line.size() ? 0 : p.line[from];
+  spot.type = is_type(type) ? type : 0;
+  spot.starts_file = p.where.line == 1 && p.began.column == 1;
+  const Hint hint = hint_for(spot);
+  d->cause = hint.cause;
+  d->advice = hint.advice;
+  d->suggestion = hint.suggestion;
+  d->suggestion.begin += from;
+  d->suggestion.end += from;
+  d->whole_file = hint.whole_file;
+  // A number that cannot be read straight behind another was warned of
+  // there, as text behind that number.
+  if (p.kind == ProblemKind::kNoNumber && !d->cause.empty() &&
+      p.where.line == warned.line && p.where.column == warned.column) {
+    d->cause = kAsWarned + d->cause;
+  }
+  if (hint.at == spot.at) return 0;
+  d->where.column = static_cast<long>(from + hint.at) + 1;
+  *found = word_or_character_at(p.line, d->where);
+  return p.kind == ProblemKind::kTextAtLineEnd ? spot.at - hint.at : 0;
+}
+
+}  // namespace
+
+Diagnostic explain(const Problem& p, Position warned) {
+  Diagnostic d;
+  d.warning = severity_of(p.kind) == Severity::kWarning;
+  d.where = p.where;
+  Said said;
+  said.field = p.field;
+  said.errnum = p.errnum;
+  said.found = found_at(p);
+  // A read error has no text to point at.
+  if (p.kind != ProblemKind::kReadError) {
+    // Warnings but the space in the middle of a line stand on their own.
+    std::string taken;
+    if (!d.warning || p.kind == ProblemKind::kEndMidLine) {
+      add_note(p, &d, &taken);
+    }
+    // Whatever is read behind a character taken for a line end is read out
+    // of place; the note shows where that began, or, for an error found on
+    // a later line, the warning about that character.
+    if (!taken.empty()) {
+      d.cause = kSeeTheNote;
+    } else if (!d.warning && p.began.column > 1) {
+      d.cause = kBeganBehindTaken;
+    } else {
+      said.taken = add_hint(p, warned, &d, &said.found);
+    }
+    if (taken.size() > 1 && (said.found[0] & 0xc0) == 0x80) said.rest_of = taken;
+    d.excerpt = excerpt_at(p.line, d.where);
+  }
+  // A cause about the whole file stands in place of the message.
+  if (!d.whole_file) d.message = message_of(p.kind, said);
+  d.found = said.found;
+  return d;
+}
+
+void Reporter::warn(const Problem& warning) {
+  if (warning.kind == ProblemKind::kTextAfterNumber) warned_ = warning.where;
+  ++found_;
+  if (full_) return;
+  const std::string text = format_diagnostic(explain(warning, warned_));
+  full_ = shown_ == kShownWarnings || bytes_ + text.size() > kWarningBytes;
+  if (full_) return;
+  bytes_ += text.size();
+  ++shown_;
+  report(text);
+}
+
+void Reporter::fail(const Problem& error) const {
+  if (error.kind == ProblemKind::kOutOfMemory ||
+      (error.kind == ProblemKind::kCannotOpen && error.errnum == ENOMEM)) {
+    fail_for_memory();
+  }
+  std::string text =
+      error.kind == ProblemKind::kCannotOpen
+          ? format_file_error("cannot open the file", error.errnum)
+          : format_diagnostic(explain(error, warned_));
+  if (found_ > shown_) text += format_hidden_warnings(shown_, found_ - shown_);
+  ::fail(failure_message(error.kind), text);
+}
+
+void Reporter::finish() const {
+  if (found_ > shown_) report(format_hidden_warnings(shown_, found_ - shown_));
+}
+
+void report_close_failure(int errnum) {
+  report(format_file_error("cannot close the file", errnum));
+}
