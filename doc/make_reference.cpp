@@ -1,8 +1,7 @@
 // Makes the manual page from its template and the table of messages in
-// tests/messages.txt: the line ".\" MESSAGE REFERENCE" of the template
-// becomes, for
-// each block of the table, its explanation, the file that shows it and the
-// message that the program gives, in roff.
+// doc/messages.txt: the line ".\" MESSAGE REFERENCE" of the template becomes,
+// for each block of the table, its explanation, the file that shows it and
+// the message that the program gives, in roff.
 // Usage: make_reference TABLE TEMPLATE PAGE
 
 #include <cstdio>

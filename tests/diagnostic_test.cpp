@@ -298,61 +298,6 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
   }
 }
 
-// What each problem says: what was expected, what was found, and where it
-// helps, what to do.
-TEST(FormatDiagnosticTest, SaysWhatIsWrongInWords) {
-  const struct {
-    Diagnostic d;
-    const char* first_line;
-  } cases[] = {
-      {Make(ProblemKind::kPriceTooLarge, Field::kPriceOfR, 1, 5, "1e39", Line("")),
-       "transaction.txt:1:5: error: the unit price '1e39' is too large for a "
-       "price (at most 3.40282e+38)"},
-      {Make(ProblemKind::kPriceTooLarge, Field::kPriceOfR, 1, 5, "-1e39", Line("")),
-       "transaction.txt:1:5: error: the unit price '-1e39' is too far below "
-       "zero for a price (at least -3.40282e+38)"},
-      {Make(ProblemKind::kNotANumber, Field::kPriceOfR, 1, 5, "-inf", Line("")),
-       "transaction.txt:1:5: error: the unit price '-inf' is not a number"},
-      {Make(ProblemKind::kTextAtLineEnd, Field::kPriceOfR, 1, 6, ",50",
-            Line("R 1 1,50")),
-       "transaction.txt:1:6: warning: expected the end of the line after the "
-       "unit price, found ',50'; ',' is taken for the line end"},
-      {Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1, 4, "\xc3\xa9",
-            Line("S 1\xc3\xa9")),
-       "transaction.txt:1:4: warning: expected the end of the line after the "
-       "quantity, found '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH "
-       "ACUTE); its first byte is taken for the line end"},
-      {Make(ProblemKind::kUnknownType, Field::kNone, 1, 1, "\xef\xbb\xbf",
-            Line("")),
-       "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found '<U+FEFF>' (U+FEFF "
-       "ZERO WIDTH NO-BREAK SPACE)"},
-      {Make(ProblemKind::kUnknownType, Field::kNone, 2, 1, "\n", Line("")),
-       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found the end of the "
-       "line"},
-      {Make(ProblemKind::kUnknownType, Field::kNone, 2, 1, "\r", Line("")),
-       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found a lone carriage "
-       "return (CR without LF)"},
-      {Make(ProblemKind::kNoNumber, Field::kDiscountOfP, 1, 3, "-", Line("")),
-       "transaction.txt:1:3: error: expected a discount in percent (a whole "
-       "number) after 'P', found '-', a sign without digits"},
-      {Make(ProblemKind::kEndMidLine, Field::kNone, 1, 5, " ", Line("")),
-       "transaction.txt:1:5: warning: this space stands where a transaction "
-       "type is read, so the transactions end here; the rest of the file is "
-       "not read"},
-      {Make(ProblemKind::kTextBehindTerminator, Field::kNone, 1, 1, " ", Line("")),
-       "transaction.txt:1:1: warning: this line starts with a space, which "
-       "ends the transactions; the text behind it and the rest of the file "
-       "are not read"},
-  };
-  for (const auto& c : cases) {
-    const std::string text = format_diagnostic(c.d);
-    EXPECT_EQ(c.first_line, text.substr(0, text.find('\n')));
-  }
-}
-
 TEST(FormatDiagnosticTest, FileProblemsAndHiddenWarningsNameTheProgram) {
   EXPECT_EQ(
       "widget-stock: transaction.txt: error: cannot close the file: No space "

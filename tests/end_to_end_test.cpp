@@ -330,7 +330,7 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
   }
 }
 
-// The text of a file as tests/messages.txt writes it: C escapes for line
+// The text of a file as doc/messages.txt writes it: C escapes for line
 // ends, tabs, backslashes and bytes (\n, \r, \t, \\, \xNN).
 std::string Unescaped(const std::string& text) {
   std::string bytes;

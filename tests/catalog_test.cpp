@@ -1,0 +1,194 @@
+#include "catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+// The first line of the first diagnostic for a file that holds line and
+// ends the transactions behind it.
+std::string FirstLine(const std::string& line) {
+  std::string first;
+  ForEachProblem(line + "\n \n", [&first](const Diagnostic& d) {
+    if (first.empty()) {
+      const std::string text = format_diagnostic(d);
+      first = text.substr(0, text.find('\n'));
+    }
+  });
+  return first;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// What each kind of problem says, and how severe it is.
+TEST(CatalogTest, EachKindOfProblemSaysWhatIsWrong) {
+  const struct {
+    ProblemKind kind;
+    Field field;
+    const char* found;
+    int errnum;
+    Severity severity;
+    const char* message;
+  } cases[] = {
+      {ProblemKind::kReadError, Field::kNone, "", EIO, Severity::kError,
+       "cannot read the file: Input/output error"},
+      {ProblemKind::kEmptyFile, Field::kNone, "", 0, Severity::kError,
+       "the file is empty; expected a transaction, or a line that starts with "
+       "a space to end them"},
+      {ProblemKind::kUnknownType, Field::kNone, "\r", 0, Severity::kError,
+       "expected a transaction type ('R', 'S' or 'P') or a space that ends "
+       "the transactions, found a lone carriage return (CR without LF)"},
+      {ProblemKind::kUnknownType, Field::kNone, "\n", 0, Severity::kError,
+       "expected a transaction type ('R', 'S' or 'P') or a space that ends "
+       "the transactions, found the end of the line"},
+      {ProblemKind::kNoNumber, Field::kDiscountOfP, "-", 0, Severity::kError,
+       "expected a discount in percent (a whole number) after 'P', found "
+       "'-', a sign without digits"},
+      {ProblemKind::kNoNumber, Field::kQuantityOfS, "", 0, Severity::kError,
+       "expected a quantity (a whole number) after 'S', found the end of the "
+       "file"},
+      {ProblemKind::kOutOfRange, Field::kQuantityOfR, "2147483648", 0,
+       Severity::kError,
+       "the quantity '2147483648' is out of range: it must lie between "
+       "-2147483648 and 2147483647"},
+      {ProblemKind::kNotANumber, Field::kPriceOfR, "-inf", 0, Severity::kError,
+       "the unit price '-inf' is not a number"},
+      {ProblemKind::kPriceTooLarge, Field::kPriceOfR, "1e39", 0,
+       Severity::kError,
+       "the unit price '1e39' is too large for a price (at most "
+       "3.40282e+38)"},
+      {ProblemKind::kPriceTooLarge, Field::kPriceOfR, "-1e39", 0,
+       Severity::kError,
+       "the unit price '-1e39' is too far below zero for a price (at least "
+       "-3.40282e+38)"},
+      {ProblemKind::kTextAfterNumber, Field::kQuantityOfR, ".5", 0,
+       Severity::kWarning, "the quantity ends where '.5' begins"},
+      {ProblemKind::kTextAtLineEnd, Field::kPriceOfR, ",50", 0,
+       Severity::kWarning,
+       "expected the end of the line after the unit price, found ',50'; ','"
+       " is taken for the line end"},
+      {ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, "\xc3\xa9", 0,
+       Severity::kWarning,
+       "expected the end of the line after the quantity, found '\xc3\xa9' "
+       "(U+00E9 LATIN SMALL LETTER E WITH ACUTE); its first byte is taken "
+       "for the line end"},
+      {ProblemKind::kEndMidLine, Field::kNone, " ", 0, Severity::kWarning,
+       "this space stands where a transaction type is read, so the "
+       "transactions end here; the rest of the file is not read"},
+      {ProblemKind::kTextBehindTerminator, Field::kNone, " ", 0,
+       Severity::kWarning,
+       "this line starts with a space, which ends the transactions; the text "
+       "behind it and the rest of the file are not read"},
+      {ProblemKind::kTerminatorUnread, Field::kNone, "", EIO,
+       Severity::kWarning,
+       "the line that ends the transactions cannot be read to its end: "
+       "Input/output error; every transaction before it was read"},
+  };
+  for (const auto& c : cases) {
+    Said said;
+    said.field = c.field;
+    said.found = c.found;
+    said.errnum = c.errnum;
+    EXPECT_EQ(c.message, message_of(c.kind, said)) << c.message;
+    EXPECT_EQ(c.severity, severity_of(c.kind)) << c.message;
+  }
+}
+
+// Each mistake that a repair undoes is named by its cause, with the text to
+// write where its fix is certain and fits in 40 bytes, and else with what
+// to do: a line at that limit, and others just past it.
+TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
+  const std::string p34 = "1.23456789012345678901234567890123";
+  const std::string p35 = p34 + "4";
+  const std::string zeros(40, '0');
+  const struct {
+    std::string line;
+    std::string hint;
+  } cases[] = {
+      {"receive 150 " + p34, "a type is one letter: write R 150 " + p34},
+      {"receive 150 " + p35, "a type is one letter: keep its first letter"},
+      {"r 150 " + p35, "types are upper case: use 'R', 'S' or 'P'"},
+      {"R;150;" + p35,
+       "the fields are separated by spaces: use spaces between them"},
+      {"R \"150\" \"" + p35 + "\"", "quotes around a field: remove them"},
+      {"type=R qty=150 price=" + p35,
+       "field names in front of the values: remove them"},
+      {"R 150 (1." + zeros + ")",
+       "a number in parentheses: remove them, with '-' in front if below "
+       "zero"},
+      {"R 1O" + zeros + " 1",
+       "a letter in place of a digit: use the digits 0 and 1"},
+      {"R \xef\xbc\x91\xef\xbc\x90" + zeros + " 1",
+       "full-width characters: use ASCII"},
+      {"R \xd9\xa1" + Repeated("\xd9\xa0", 12) + " 1",
+       "digits of another script: use the digits 0 to 9"},
+      {"S \xe2\x88\x92" + zeros, "a dash in place of the minus sign: use '-'"},
+      {"R 150\xe2\x80\x83" "1." + zeros,
+       "a space that is not an ordinary space: use an ordinary space"},
+      {"R 150\xe2\x80\x83" "1.50",
+       "a space that is not an ordinary space: write R 150 1.50"},
+      {"1. S 5", "a line number, list marker or time stamp in front of the "
+                 "type: write S 5"},
+      {"1. S " + zeros, "a line number, list marker or time stamp in front "
+                        "of the type: remove it"},
+      {"R 150 1..50", "a second decimal point: write 1.50"},
+      {"S 5 ok", "a unit or '%' behind the quantity: write S 5"},
+      {"S 5 two", "a note behind the numbers: remove it"},
+      {"P 30  5", "a number too many for 'P': remove it"},
+  };
+  for (const auto& c : cases) {
+    const std::string first = FirstLine(c.line);
+    EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
+  }
+}
+
+// A cause of the file or the line as a whole is named only where it holds:
+// a header row on the first line alone, a spreadsheet or a byte-order mark
+// at the start of the file alone.
+TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
+  const struct {
+    std::string file;
+    std::string first;
+  } cases[] = {
+      {"Quantity Price\n \n",
+       "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found 'Quantity'; a "
+       "header row: remove this line, the file has none"},
+      {"S 1\nQuantity Price\n \n",
+       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found 'Quantity'"},
+      {"PK\x03\x04\n \n",
+       "transaction.txt:1:1: error: this is a spreadsheet or other binary "
+       "file, not text: save it as plain text"},
+      {"S 1\nPK\x03\x04\n \n",
+       "transaction.txt:2:1: error: expected a discount in percent (a whole "
+       "number) after 'P', found 'PK\\x03\\x04'"},
+      {"S 1\n\xef\xbb\xbfS 2\n \n",
+       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found '<U+FEFF>S' "
+       "(U+FEFF ZERO WIDTH NO-BREAK SPACE); an invisible character: remove "
+       "it"},
+      {"S 1\nEnding\n \n",
+       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found 'Ending'"},
+  };
+  for (const auto& c : cases) {
+    std::string first;
+    ForEachProblem(c.file, [&first](const Diagnostic& d) {
+      if (first.empty()) {
+        const std::string text = format_diagnostic(d);
+        first = text.substr(0, text.find('\n'));
+      }
+    });
+    EXPECT_EQ(c.first, first) << c.file;
+  }
+}
+
+}  // namespace
