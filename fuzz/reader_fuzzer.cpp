@@ -210,11 +210,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   Node* promotion_last = promotion;
   for (std::size_t calls = 1;; ++calls) {
     check(calls <= size + 1, "one transaction per byte plus one");
-    Problem error;
+    const Problem* error = nullptr;
     const int status = reader.read_transaction(&scratch, &error);
     if (status < 0) {
-      check(error.kind < ProblemKind::kTextAfterNumber, "an error is no warning");
-      const Diagnostic d = explain(error, warned);
+      check(error->kind < ProblemKind::kTextAfterNumber,
+            "an error is no warning");
+      const Diagnostic d = explain(*error, warned);
       check(!d.warning, "an error is said to be one");
       check_diagnostic(d, lines);
       break;

@@ -54,10 +54,7 @@ TEST(ScanPriceTest, ReadsAsFscanfDoes) {
     const long used = converted == 1 ? std::ftell(file) : 0;
     std::fclose(file);
     float ours = -1.0f;
-    bool no_memory = false;
-    EXPECT_EQ(static_cast<size_t>(used), scan_price(text, &ours, &no_memory))
-        << text;
-    EXPECT_FALSE(no_memory) << text;
+    EXPECT_EQ(static_cast<size_t>(used), scan_price(text, &ours)) << text;
     EXPECT_EQ(0, std::memcmp(&ours, &theirs, sizeof ours)) << text;
   }
 }

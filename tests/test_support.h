@@ -184,11 +184,11 @@ inline void ForEachFact(const std::string& text,
   MemoryFile file(text);
   TransactionReader reader(file.get(), seen);
   Record r;
-  Problem error;
+  const Problem* error = nullptr;
   int status = 0;
   while ((status = reader.read_transaction(&r, &error)) == 0) {
   }
-  if (status < 0) seen(error);
+  if (status < 0) seen(*error);
 }
 
 // Reads text as ForEachFact() does and hands each problem's diagnostic to

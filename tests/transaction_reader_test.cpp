@@ -422,11 +422,11 @@ TEST(TransactionReaderTest, ExcerptsFitAndSplitNoCharacter) {
 // terminator is read. Returns the error, or no problem at all.
 Problem ReadUntilFailure(TransactionReader* reader) {
   Record r;
-  Problem error;
+  const Problem* error = nullptr;
   int status = 0;
   while ((status = reader->read_transaction(&r, &error)) == 0) {
   }
-  return status < 0 ? error : Problem();
+  return status < 0 ? *error : Problem();
 }
 
 // A read that fails, at the start or in the middle of the file, is a read

@@ -30,8 +30,6 @@ class DescriptorBuffer : public std::streambuf {
   DescriptorBuffer(const DescriptorBuffer&) = delete;
   DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
 
-  // Returns true once a write has failed; from then on nothing is written.
-  bool failed() const { return failed_; }
   // Returns true if the last byte written so far is not a line feed.
   bool mid_line() const { return mid_line_; }
 
@@ -54,7 +52,7 @@ class DescriptorBuffer : public std::streambuf {
   // Writes bytes [begin, end) in full, leaving no gap: a partial write goes
   // on with the rest, an interrupted one is made again, and one that would
   // block waits until the descriptor takes more. Any other failure marks the
-  // buffer failed for good. Returns !failed().
+  // buffer failed for good. Returns whether all was written.
   bool write_all(const char* begin, const char* end);
   // Waits until fd_ can take more bytes. Returns false, with errno set, if
   // it cannot tell.

@@ -10,9 +10,8 @@ LineSource::~LineSource() { std::free(line_); }
 int LineSource::scan_float(float* value) {
   skip_space();
   if (peek() == EOF) return EOF;
-  bool no_memory = false;
-  const std::size_t used = scan_price(rest(), value, &no_memory);
-  if (no_memory) read_errnum_ = ENOMEM;
+  const std::size_t used = scan_price(rest(), value);
+  if (used == 0 && errno == ENOMEM) read_errnum_ = ENOMEM;
   skip(used);
   return used > 0 ? 1 : 0;
 }

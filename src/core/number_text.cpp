@@ -50,7 +50,7 @@ std::size_t scan_whole(std::string_view text, std::int32_t* value,
   return static_cast<std::size_t>(end - text.data());
 }
 
-std::size_t scan_price(std::string_view text, float* value, bool* no_memory) {
+std::size_t scan_price(std::string_view text, float* value) {
   // from_chars reads a plain decimal spelling ("-12.50", "3e-2") as "%f"
   // does. The C library reads the rest: a '+' or an exponent without digits
   // (which from_chars leaves unread), hexadecimal (from_chars reads its
@@ -74,7 +74,6 @@ std::size_t scan_price(std::string_view text, float* value, bool* no_memory) {
   if (std::sscanf(copy.c_str(), "%f%n", value, &used) == 1) {
     return static_cast<std::size_t>(used);
   }
-  *no_memory = errno == ENOMEM;
   return 0;
 }
 

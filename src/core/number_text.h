@@ -34,9 +34,9 @@ std::size_t scan_whole(std::string_view text, std::int32_t* value,
 
 // Reads a price as "%f" does at the start of text, white space not skipped:
 // the longest spelling of a float there, "inf" and "nan" included. Returns
-// how many bytes it used, 0 if none, with *value set only then; 0 with
-// *no_memory set if the C library found no memory for it.
-// REQUIRES: neither pointer is null.
-std::size_t scan_price(std::string_view text, float* value, bool* no_memory);
+// how many bytes it used, 0 if none, with *value set only then; where it
+// returns 0, errno is ENOMEM if the C library found no memory for it.
+// REQUIRES: value is not null.
+std::size_t scan_price(std::string_view text, float* value);
 
 #endif  // WIDGET_STOCK_NUMBER_TEXT_H_

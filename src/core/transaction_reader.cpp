@@ -41,15 +41,14 @@ ErrorHandler error_handler = nullptr;
 
 }  // namespace
 
-int TransactionReader::read_transaction(Record* r, Problem* error,
+int TransactionReader::read_transaction(Record* r, const Problem** error,
                                         void (*echo)(const Record& r)) {
-  bool read = read_type(r);
-  if (read && r->type == ' ') return 1;
-  read = read && read_numbers(r);
-  if (read && echo != nullptr) echo(*r);
-  if (read && read_line_end(*r)) return 0;
-  *error = error_;
-  return -1;
+  *error = &error_;
+  if (!read_type(r)) return -1;
+  if (r->type == ' ') return 1;
+  if (!read_numbers(r)) return -1;
+  if (echo != nullptr) echo(*r);
+  return read_line_end(*r) ? 0 : -1;
 }
 
 bool TransactionReader::read_type(Record* r) {
@@ -253,9 +252,9 @@ void handle_error(const Problem& error) {
 
 int readinrecord(TransactionReader* reader, Record* r) {
   write_out(kSeparator);
-  Problem error;
+  const Problem* error = nullptr;
   const int status = reader->read_transaction(r, &error, echo);
   if (status >= 0) return status;
-  handle_error(error);
+  handle_error(*error);
   return 1;
 }

@@ -43,9 +43,10 @@ class TransactionReader {
   // Calls echo(*r), unless echo is null, between the numbers and the line
   // end. At the end of the file r->type becomes ' ' once *r has held a
   // transaction; an empty file (r->type still 'X') is an error. Returns 0
-  // after a transaction, 1 at the terminator, and -1 on an error, which
-  // *error then holds. REQUIRES: r and error are not null.
-  int read_transaction(Record* r, Problem* error,
+  // after a transaction, 1 at the terminator, and -1 on an error, at which
+  // *error then points until the next step. REQUIRES: r and error are not
+  // null.
+  int read_transaction(Record* r, const Problem** error,
                        void (*echo)(const Record& r) = nullptr);
 
  private:

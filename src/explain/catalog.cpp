@@ -127,85 +127,86 @@ constexpr bool kinds_in_order(size_t i = 0) {
 }
 static_assert(kinds_in_order(), "kKinds is indexed by its kinds");
 
-// Each mistake that a repair undoes: its cause in words, given the noun of
-// the number it stands in and the type, what to do, whether a fix can be
-// certain, and its priority where several meet.
+// What a cause names besides its words: nothing, the number that the
+// mistake stands in, or the type of its transaction.
+enum class Names { kNothing, kNumber, kType };
+
+// Each mistake that a repair undoes: its cause in words (before and after
+// what it names), what to do, whether a fix can be certain, and its
+// priority where several meet at a problem: the lowest is named.
 constexpr struct {
   Mistake mistake;
-  std::string (*cause)(const FieldWords& w);
+  const char* before;
+  Names names;
+  const char* after;
   const char* advice;
   bool certain;
   int priority;
 } kMistakes[] = {
-#define SAID(text) [](const FieldWords&) { return std::string(text); }
-    {kInvisible, SAID("an invisible character"), "remove it", false, 0},
-    {kSecondTransaction, SAID("two transactions on one line"),
+    {kInvisible, "an invisible character", Names::kNothing, "", "remove it",
+     false, 0},
+    {kSecondTransaction, "two transactions on one line", Names::kNothing, "",
      "start the second on a line of its own", false, 1},
-    {kLeadingBlank, SAID("white space in front of the type"), "remove it",
-     true, 2},
+    {kLeadingBlank, "white space in front of the type", Names::kNothing, "",
+     "remove it", true, 2},
     {kListMarker,
-     SAID("a line number, list marker or time stamp in front of the type"),
-     "remove it", true, 3},
-    {kFieldNames, SAID("field names in front of the values"), "remove them",
-     true, 4},
-    {kTypeWord, SAID("a type is one letter"), "keep its first letter", true,
-     5},
-    {kLowerType, SAID("types are upper case"), "use 'R', 'S' or 'P'", true, 6},
-    {kSeparator, SAID("the fields are separated by spaces"),
+     "a line number, list marker or time stamp in front of the type",
+     Names::kNothing, "", "remove it", true, 3},
+    {kFieldNames, "field names in front of the values", Names::kNothing, "",
+     "remove them", true, 4},
+    {kTypeWord, "a type is one letter", Names::kNothing, "",
+     "keep its first letter", true, 5},
+    {kLowerType, "types are upper case", Names::kNothing, "",
+     "use 'R', 'S' or 'P'", true, 6},
+    {kSeparator, "the fields are separated by spaces", Names::kNothing, "",
      "use spaces between them", true, 7},
-    {kQuotes, SAID("quotes around a field"), "remove them", true, 8},
-    {kSpacedGroups, SAID("a space as a thousands separator"), "remove it",
-     true, 9},
-    {kCurrency, SAID("a currency sign or code"), "remove it", true, 10},
-    {kFullWidth, SAID("full-width characters"), "use ASCII", true, 11},
-    {kOtherDigits, SAID("digits of another script"), "use the digits 0 to 9",
-     true, 12},
-    {kDash, SAID("a dash in place of the minus sign"), "use '-'", true, 13},
-    {kParentheses, SAID("a number in parentheses"),
+    {kQuotes, "quotes around a field", Names::kNothing, "", "remove them",
+     true, 8},
+    {kSpacedGroups, "a space as a thousands separator", Names::kNothing, "",
+     "remove it", true, 9},
+    {kCurrency, "a currency sign or code", Names::kNothing, "", "remove it",
+     true, 10},
+    {kFullWidth, "full-width characters", Names::kNothing, "", "use ASCII",
+     true, 11},
+    {kOtherDigits, "digits of another script", Names::kNothing, "",
+     "use the digits 0 to 9", true, 12},
+    {kDash, "a dash in place of the minus sign", Names::kNothing, "",
+     "use '-'", true, 13},
+    {kParentheses, "a number in parentheses", Names::kNothing, "",
      "remove them, with '-' in front if below zero", true, 14},
-    {kLetterDigit, SAID("a letter in place of a digit"),
+    {kLetterDigit, "a letter in place of a digit", Names::kNothing, "",
      "use the digits 0 and 1", true, 15},
-    {kNumberWord, SAID("a number in words"), "use digits", true, 16},
-    {kAmbiguousComma, SAID("a ',' that may separate thousands or decimals"),
+    {kNumberWord, "a number in words", Names::kNothing, "", "use digits", true,
+     16},
+    {kAmbiguousComma, "a ',' that may separate thousands or decimals",
+     Names::kNothing, "",
      "use '.' for the decimal point and no thousands separator", false, 17},
-    {kGrouping, SAID("a thousands separator"), "remove it", true, 18},
-    {kDecimalComma, SAID("a decimal comma"), "use '.'", true, 19},
-    {kExponent,
-     [](const FieldWords& w) {
-       return std::string("a ") + w.noun + " is written without an exponent";
-     },
+    {kGrouping, "a thousands separator", Names::kNothing, "", "remove it",
+     true, 18},
+    {kDecimalComma, "a decimal comma", Names::kNothing, "", "use '.'", true,
+     19},
+    {kExponent, "a ", Names::kNumber, " is written without an exponent",
      "give all its digits", true, 20},
-    {kPointInWhole,
-     [](const FieldWords& w) {
-       return std::string("a ") + w.noun + " is a whole number";
-     },
+    {kPointInWhole, "a ", Names::kNumber, " is a whole number",
      "remove the point", true, 21},
-    {kNotWhole,
-     [](const FieldWords& w) {
-       return std::string("a ") + w.noun + " is a whole number";
-     },
+    {kNotWhole, "a ", Names::kNumber, " is a whole number",
      "give it without a fraction", false, 22},
-    {kExtraPoint, SAID("a second decimal point"), "remove it", true, 23},
-    {kUnit,
-     [](const FieldWords& w) {
-       return std::string("a unit or '%' behind the ") + w.noun;
-     },
-     "remove it", true, 24},
-    {kTooMany,
-     [](const FieldWords& w) {
-       return std::string("a number too many for '") + w.type + "'";
-     },
-     "remove it", false, 25},
-    {kNote, SAID("a note behind the numbers"), "remove it", true, 26},
-    {kNoteWithNumber, SAID("a note behind the numbers"), "remove it", false,
-     27},  // it may hold a number
-    {kOtherSpace, SAID("a space that is not an ordinary space"),
+    {kExtraPoint, "a second decimal point", Names::kNothing, "", "remove it",
+     true, 23},
+    {kUnit, "a unit or '%' behind the ", Names::kNumber, "", "remove it", true,
+     24},
+    {kTooMany, "a number too many for '", Names::kType, "'", "remove it", false,
+     25},
+    {kNote, "a note behind the numbers", Names::kNothing, "", "remove it",
+     true, 26},
+    // A note that may hold a number.
+    {kNoteWithNumber, "a note behind the numbers", Names::kNothing, "",
+     "remove it", false, 27},
+    {kOtherSpace, "a space that is not an ordinary space", Names::kNothing, "",
      "use an ordinary space", true, 28},
-#undef SAID
 };
 static_assert(sizeof kMistakes / sizeof kMistakes[0] == kNoMistake,
               "a row for every mistake");
-
 constexpr bool mistakes_in_order(size_t i = 0) {
   return i == kNoMistake || (kMistakes[i].mistake == static_cast<Mistake>(i) &&
                              mistakes_in_order(i + 1));
@@ -244,7 +245,12 @@ FieldWords words(Field field) {
 
 CauseWords words(Mistake m, Field field) {
   const auto& row = kMistakes[m];
-  return {row.cause(words(field)), row.advice, row.certain, row.priority};
+  const FieldWords w = words(field);
+  const std::string named = row.names == Names::kNumber ? w.noun
+                            : row.names == Names::kType ? std::string(1, w.type)
+                                                        : "";
+  return {row.before + named + row.after, row.advice, row.certain,
+          row.priority};
 }
 
 int priority_of(Mistake m) { return kMistakes[m].priority; }

@@ -300,7 +300,7 @@ bool reads_cleanly(std::string_view line) {
   {
     TransactionReader reader(file, [&clean](const Problem&) { clean = false; });
     Record r;
-    Problem error;
+    const Problem* error = nullptr;
     int status = 0;
     while ((status = reader.read_transaction(&r, &error)) == 0) {
     }
