@@ -149,6 +149,30 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
   }
 }
 
+// The rules with a limit hold up to it and stop just past it: a number of
+// up to 16 digits where the type belongs, and digits grouped in threes.
+TEST(CatalogTest, RulesHoldUpToTheirLimits) {
+  const struct {
+    std::string line;
+    std::string hint;  // empty where the line gets none
+  } cases[] = {
+      {"1234567890123456",
+       "a number where the type belongs: start the line with its type"},
+      {"12345678901234567", ""},
+      {"R 1,500 1.5", "a thousands separator: write 1500"},
+      {"R 1,5000 1.5", "a quantity is a whole number: give it without a "
+                       "fraction"},
+  };
+  for (const auto& c : cases) {
+    const std::string first = FirstLine(c.line);
+    if (c.hint.empty()) {
+      EXPECT_TRUE(EndsWith(first, "'" + c.line + "'")) << first;
+    } else {
+      EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
+    }
+  }
+}
+
 // A cause of the file or the line as a whole is named only where it holds:
 // a header row on the first line alone, a spreadsheet or a byte-order mark
 // at the start of the file alone.

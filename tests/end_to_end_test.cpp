@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+#include "test_support.h"
+
 namespace {
 
 std::string ReadFile(const std::string& path) {
@@ -185,11 +187,6 @@ const std::string kSep = "\n" + std::string(56, '-');
 const std::string kUnreadable =
     kSep + "\n ERROR!!! Transaction value unreadable Exiting... ";
 
-std::string Repeated(const std::string& text, int times) {
-  std::string repeated;
-  for (int i = 0; i < times; ++i) repeated += text;
-  return repeated;
-}
 
 struct GeneratedCase {
   const char* name;
