@@ -1,9 +1,14 @@
 #include "catalog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "characters.h"
 #include "diagnostic.h"
+#include "line_shape.h"
+#include "number_repair.h"
+#include "number_text.h"
 
 namespace {
 
@@ -274,3 +279,106 @@ const char kBeganBehindTaken[] =
     "the transaction began behind a character taken for the line end, as "
     "warned above";
 const char kAsWarned[] = "as warned above, ";
+
+namespace {
+
+// Whole-file and whole-line causes, and the last resorts.
+
+// Causes known from the file or the line alone, each with whether it fits
+// a spot; where several fit, the first is named.
+const struct {
+  bool whole_file;
+  bool (*fits)(const Spot& s);
+  const char* cause;
+  const char* advice;
+} kRows[] = {
+    {false,
+     [](const Spot& s) {
+       return s.starts_file && starts_with(s.line, "\xef\xbb\xbf");
+     },
+     "a byte-order mark", "save the file without it"},
+    {true,
+     [](const Spot& s) {
+       return s.starts_file && (starts_with(s.line, "PK\x03\x04") ||
+                                starts_with(s.line, "\xd0\xcf\x11\xe0"));
+     },
+     "this is a spreadsheet or other binary file, not text",
+     "save it as plain text"},
+    {true,
+     [](const Spot& s) {
+       return starts_with(s.line, "\xff\xfe") ||
+              starts_with(s.line, "\xfe\xff") || has_wide_text(s.line);
+     },
+     "this file is in UTF-16 or UTF-32", "save it as UTF-8"},
+    {false, [](const Spot& s) { return !is_utf8(s.line); },
+     "not UTF-8 text", "save the file as UTF-8"},
+    {true, [](const Spot& s) { return s.starts_file && is_markup(s.line); },
+     "this is a JSON, XML or HTML file",
+     "save the transactions as plain text, one a line"},
+    {false,
+     [](const Spot& s) {
+       return s.problem == ProblemKind::kUnknownType &&
+              starts_with_word(s.line, "end|eof|stop|done|quit|exit|.|");
+     },
+     "to end the transactions, start a line with a space", ""},
+    {false, [](const Spot& s) { return s.starts_file && is_header(s.line); },
+     "a header row", "remove this line, the file has none"},
+    {false,
+     [](const Spot& s) {
+       return starts_with_word(s.line, "total|totals|sum|subtotal|");
+     },
+     "a totals row", "remove this line"},
+    {false,
+     [](const Spot& s) {
+       return s.line.empty() && s.problem == ProblemKind::kUnknownType;
+     },
+     "an empty line", "remove it"},
+    {false, [](const Spot& s) { return s.line.substr(s.at, 1) == "\r"; },
+     "a file with CR-only line ends",
+     "save it with LF or CR LF line ends"},
+    {false,
+     [](const Spot& s) {
+       return s.problem == ProblemKind::kUnknownType &&
+              (starts_with(s.line, "#") || starts_with(s.line, "//"));
+     },
+     "a comment", "remove this line, the file has none"},
+    {false,
+     [](const Spot& s) {
+       return starts_with(s.line, "```") || starts_with(s.line, "~~~");
+     },
+     "a Markdown code fence", "remove this line"},
+};
+
+}  // namespace
+
+void last_resort(const Spot& s, std::string* cause, std::string* advice) {
+  const FieldWords w = words(s.field);
+  const std::string_view there = s.line.substr(s.at);
+  if (s.left_line || (s.problem == ProblemKind::kNoNumber && s.found == 0)) {
+    *cause = std::string("the ") + w.noun + " is missing";
+    *advice = std::string("'") + w.type + "' takes " + w.line_holds;
+  } else if (s.problem == ProblemKind::kUnknownType && s.at == 0 &&
+             s.found <= 16 && starts_number(there)) {
+    *cause = "a number where the type belongs";
+    *advice = "start the line with its type";
+  } else if (s.problem == ProblemKind::kNoNumber && !there.empty() &&
+             std::isalpha(static_cast<unsigned char>(there[0]))) {
+    *cause = std::string("a word where the ") + w.noun + " belongs";
+    *advice = std::string("give the ") + w.noun + " in digits";
+  } else if (s.problem == ProblemKind::kTextAfterNumber) {
+    *cause = std::string("a ") + w.noun + " is a whole number";
+  }
+}
+
+bool line_cause(const Spot& spot, std::string* cause, std::string* advice,
+                bool* whole_file) {
+  for (const auto& row : kRows) {
+    if (!row.fits(spot)) continue;
+    *cause = row.cause;
+    *advice = row.advice;
+    *whole_file = row.whole_file;
+    return true;
+  }
+  return false;
+}
+

@@ -6,7 +6,9 @@
 #ifndef WIDGET_STOCK_CATALOG_H_
 #define WIDGET_STOCK_CATALOG_H_
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "number_repair.h"
 #include "problem.h"
@@ -60,6 +62,33 @@ CauseWords words(Mistake m, Field field);
 int priority_of(Mistake m);
 // Returns whether a fix for mistake m can be offered as text to write.
 bool can_be_certain(Mistake m);
+
+// A problem where the reader finds it.
+struct Spot {
+  ProblemKind problem = ProblemKind::kNone;
+  Field field = Field::kNone;  // the number the problem is about, if any
+  char type = 0;  // the transaction's type, 0 where the type is the problem
+  // The transaction's text: its line from its type on, the line end left
+  // out, and where in it the problem is, with how many bytes were found
+  // there (0 at the line end).
+  std::string_view line;
+  std::size_t at = 0;
+  // The line in front of the transaction's type: a suggestion is read back
+  // behind it.
+  std::string_view before;
+  std::size_t found = 0;
+  bool starts_file = false;  // line is the file's first, and whole
+  bool left_line = false;    // a number was looked for on the lines below
+};
+
+// Finds the cause of spot's problem that the file or the line shows as a
+// whole: a file of another kind, a header row, an empty line, ... Returns
+// whether one does, with its words, and whether it is about the whole file.
+bool line_cause(const Spot& spot, std::string* cause, std::string* advice,
+                bool* whole_file);
+// Sets the cause of a problem that nothing else names, where one is known
+// from the problem alone: a number that is missing, a word for a number.
+void last_resort(const Spot& spot, std::string* cause, std::string* advice);
 
 // The words of a note where the transaction of field began, its number
 // looked for on the lines below.

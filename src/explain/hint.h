@@ -14,26 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalog.h"
 #include "diagnostic.h"
-#include "problem.h"
-
-// A problem where the reader finds it.
-struct Spot {
-  ProblemKind problem = ProblemKind::kNone;
-  Field field = Field::kNone;  // the number the problem is about, if any
-  char type = 0;  // the transaction's type, 0 where the type is the problem
-  // The transaction's text: its line from its type on, the line end left
-  // out, and where in it the problem is, with how many bytes were found
-  // there (0 at the line end).
-  std::string_view line;
-  std::size_t at = 0;
-  // The line in front of the transaction's type: a suggestion is read back
-  // behind it.
-  std::string_view before;
-  std::size_t found = 0;
-  bool starts_file = false;  // line is the file's first, and whole
-  bool left_line = false;    // a number was looked for on the lines below
-};
 
 struct Hint {
   // The cause ("a thousands separator") and what to do where no text to
