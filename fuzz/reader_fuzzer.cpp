@@ -198,7 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   FILE* file = open_bytes(&bytes);
   Position warned{0, 0};
   TransactionReader reader(file, [&](const Problem& warning) {
-    check(warning.kind >= ProblemKind::kTextAfterNumber, "a warning is a warning");
+    check(warning.kind >= ProblemKind::kTextAfterNumber,
+          "a warning is a warning");
     if (warning.kind == ProblemKind::kTextAfterNumber) warned = warning.where;
     check_diagnostic(explain(warning, warned), lines);
   });

@@ -130,14 +130,19 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"R \xd9\xa1" + Repeated("\xd9\xa0", 12) + " 1",
        "digits of another script: use the digits 0 to 9"},
       {"S \xe2\x88\x92" + zeros, "a dash in place of the minus sign: use '-'"},
-      {"R 150\xe2\x80\x83" "1." + zeros,
+      {"R 150\xe2\x80\x83"
+       "1." +
+           zeros,
        "a space that is not an ordinary space: use an ordinary space"},
-      {"R 150\xe2\x80\x83" "1.50",
+      {"R 150\xe2\x80\x83"
+       "1.50",
        "a space that is not an ordinary space: write R 150 1.50"},
-      {"1. S 5", "a line number, list marker or time stamp in front of the "
-                 "type: write S 5"},
-      {"1. S " + zeros, "a line number, list marker or time stamp in front "
-                        "of the type: remove it"},
+      {"1. S 5",
+       "a line number, list marker or time stamp in front of the "
+       "type: write S 5"},
+      {"1. S " + zeros,
+       "a line number, list marker or time stamp in front "
+       "of the type: remove it"},
       {"R 150 1..50", "a second decimal point: write 1.50"},
       {"S 5 ok", "a unit or '%' behind the quantity: write S 5"},
       {"S 5 two", "a note behind the numbers: remove it"},
@@ -160,8 +165,9 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
        "a number where the type belongs: start the line with its type"},
       {"12345678901234567", ""},
       {"R 1,500 1.5", "a thousands separator: write 1500"},
-      {"R 1,5000 1.5", "a quantity is a whole number: give it without a "
-                       "fraction"},
+      {"R 1,5000 1.5",
+       "a quantity is a whole number: give it without a "
+       "fraction"},
   };
   for (const auto& c : cases) {
     const std::string first = FirstLine(c.line);

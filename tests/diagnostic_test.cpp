@@ -31,7 +31,8 @@ struct TestNote {
 // The diagnostic of a problem of kind in field at line and column, with
 // found the text found there, in the catalog's words.
 Diagnostic Make(ProblemKind kind, Field field, long line, long column,
-                std::string found, Excerpt excerpt, TestNote note = TestNote()) {
+                std::string found, Excerpt excerpt,
+                TestNote note = TestNote()) {
   Said said;
   said.field = field;
   said.found = found;
@@ -90,8 +91,8 @@ TEST(QuoteTest, EscapesWhatCannotBeShownAndCutsLongText) {
       {"\xe0\x80\x80", "'\\xe0\\x80\\x80'"},  // an overlong form
       {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},  // a surrogate
       {"\xc0\xaf", "'\\xc0\\xaf'"},           // an overlong '/'
-      {"\xf0\x80\x80\x80", "'\\xf0\\x80\\x80\\x80'"},  // overlong, four bytes
-      {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
+      {"\xf0\x80\x80\x80", "'\\xf0\\x80\\x80\\x80'"},   // overlong, four bytes
+      {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},   // beyond U+10FFFF
       {"\xf4\x8f\xbf\xbf", "'<U+10FFFF>' (U+10FFFF)"},  // the last, unassigned
       {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80' (U+1F600 GRINNING FACE)"},
       {std::string(41, '9'), "'9999999999999999999999999999999999999999...'"},
@@ -126,7 +127,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    3 | S abc\n"
        "      |   ^~~\n"},
       {"a tab runs to the next tab stop of 8, in both lines",
-       Make(ProblemKind::kNoNumber, Field::kPriceOfR, 12, 5, "x", Line("R\t1\tx")),
+       Make(ProblemKind::kNoNumber, Field::kPriceOfR, 12, 5, "x",
+            Line("R\t1\tx")),
        "transaction.txt:12:5: error: expected a unit price (a number) after "
        "the quantity, found 'x'\n"
        "   12 | R       1       x\n"
@@ -171,7 +173,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        Make(ProblemKind::kUnknownType, Field::kNone, 1, 5, "\xa9",
             Line("S 1\xc3\xa9"),
             TestNote{NoteKind::kLineEndTaken, Position{1, 4}, "\xc3\xa9",
-                 Line("S 1\xc3\xa9")}),
+                     Line("S 1\xc3\xa9")}),
        "transaction.txt:1:5: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the rest of "
        "'\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)\n"
@@ -250,8 +252,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | S ten\n"
        "      |   ^~~\n"},
       {"a certain edit is the text to write, in place of the advice",
-       WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1,
-                              3, "ten", Line("S ten")),
+       WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
+                              "ten", Line("S ten")),
                          "a number in words", "use digits"),
                 Suggestion{2, 5, "10", true}),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
@@ -259,8 +261,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "    1 | S ten\n"
        "      |   ^~~\n"},
       {"an edit that is not certain leaves the advice",
-       WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1,
-                              3, "ten", Line("S ten")),
+       WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
+                              "ten", Line("S ten")),
                          "a number in words", "use digits"),
                 Suggestion{2, 5, "10", false}),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
@@ -284,7 +286,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "      | ^~\n"},
       {"an empty line shows no excerpt, a note its own",
        Make(ProblemKind::kUnknownType, Field::kNone, 1, 6, "\n", Line(""),
-            TestNote{NoteKind::kLineEndTaken, Position{1, 5}, "%", Line("P 10%")}),
+            TestNote{NoteKind::kLineEndTaken, Position{1, 5}, "%",
+                     Line("P 10%")}),
        "transaction.txt:1:6: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found the end of the "
        "line\n"
@@ -352,8 +355,8 @@ TEST(ShownTest, TheWholeCodeSpaceFollowsTheRule) {
     ASSERT_EQ(hidden, quoted.find(code) != std::string::npos) << quoted;
     if (c % 7 != 0) continue;  // every block, in steps that are no power of 2
     const std::string shown =
-        format_diagnostic(Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS, 1,
-                               4, "x", Line("S 5x" + raw + "q")));
+        format_diagnostic(Make(ProblemKind::kTextAtLineEnd, Field::kQuantityOfS,
+                               1, 4, "x", Line("S 5x" + raw + "q")));
     ASSERT_EQ(hidden, shown.find(raw) == std::string::npos) << shown;
   }
 }

@@ -187,7 +187,6 @@ const std::string kSep = "\n" + std::string(56, '-');
 const std::string kUnreadable =
     kSep + "\n ERROR!!! Transaction value unreadable Exiting... ";
 
-
 struct GeneratedCase {
   const char* name;
   std::string input;
@@ -577,15 +576,15 @@ TEST(EndToEndTest, EmacsJumpsToTheCharacterBehindATab) {
   }
   Folder folder;
   WriteFile(folder / "transaction.txt", "S 1\nP 10\t%\n \n");
-  ASSERT_EQ(0, std::system(("cd '" + folder.path() + "' && PATH=" +
-                            std::filesystem::path(WIDGET_STOCK_BINARY)
-                                .parent_path()
-                                .string() +
-                            ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
-                            "/emacs/widget-stock-mode.el emacs --batch -Q "
-                            "-l " WIDGET_STOCK_EDITORS
-                            "/next_error.el > out 2>/dev/null")
-                               .c_str()));
+  ASSERT_EQ(
+      0,
+      std::system(
+          ("cd '" + folder.path() + "' && PATH=" +
+           std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
+           ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
+           "/emacs/widget-stock-mode.el emacs --batch -Q "
+           "-l " WIDGET_STOCK_EDITORS "/next_error.el > out 2>/dev/null")
+              .c_str()));
   EXPECT_EQ("2:6 %\n2:7 end\n", ReadFile(folder / "out"));
 }
 

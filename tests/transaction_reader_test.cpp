@@ -36,8 +36,8 @@ struct Reading {
 Reading ReadAll(const std::string& text) {
   MemoryFile file(text);
   Reporter reporter;
-  TransactionReader reader(
-      file.get(), [&reporter](const Problem& p) { reporter.warn(p); });
+  TransactionReader reader(file.get(),
+                           [&reporter](const Problem& p) { reporter.warn(p); });
   Reading reading;
   StdoutCapture out;
   StderrCapture err;
@@ -184,11 +184,12 @@ TEST(ReadinrecordTest, ShowsNoMoreThanItsBytesOfWarnings) {
   }
   EXPECT_GT(20u, shown);
   EXPECT_GE(kWarningBytes, warnings.find("widget-stock: note: "));
-  EXPECT_NE(std::string::npos,
-            warnings.find("widget-stock: note: " + std::to_string(600 - shown) +
-                          " more warnings were not shown; a run shows its "
-                          "first 20 at most, and only " +
-                          std::to_string(shown) + " of these fit in about 5 KB\n"))
+  EXPECT_NE(
+      std::string::npos,
+      warnings.find("widget-stock: note: " + std::to_string(600 - shown) +
+                    " more warnings were not shown; a run shows its "
+                    "first 20 at most, and only " +
+                    std::to_string(shown) + " of these fit in about 5 KB\n"))
       << warnings;
 }
 
@@ -219,10 +220,9 @@ TEST(ReadinrecordTest, EndOfFileAfterATransactionActsAsTheTerminator) {
 std::string FirstError(const std::string& text) {
   std::string error = "none";
   ForEachFact(text, [&error](const Problem& p) {
-    const char* const kinds[] = {"none",   "open",         "read",
-                                 "memory", "empty",        "type",
-                                 "number", "range",        "not a number",
-                                 "too large"};
+    const char* const kinds[] = {"none",         "open",     "read",   "memory",
+                                 "empty",        "type",     "number", "range",
+                                 "not a number", "too large"};
     if (p.kind > ProblemKind::kPriceTooLarge) return;  // a warning
     error = std::to_string(p.where.line) + ":" +
             std::to_string(p.where.column) + " " +
@@ -347,9 +347,8 @@ TEST(ReadinrecordTest, HandsOnEachWarningWhenItIsFound) {
   MemoryFile file("R 12+3\nS 4;S 5\n ");
   StdoutCapture out;
   std::vector<std::string> printed_before;
-  TransactionReader reader(file.get(), [&](const Problem&) {
-    printed_before.push_back(out.str());
-  });
+  TransactionReader reader(
+      file.get(), [&](const Problem&) { printed_before.push_back(out.str()); });
   Record r;
   while (readinrecord(&reader, &r) != 1) {
   }
@@ -398,7 +397,8 @@ TEST(TransactionReaderTest, ExcerptsFitAndSplitNoCharacter) {
       "R 150 " + Repeated(euro, 14) + "x\n",
       "R 1 1x" + std::string(60, '\t') + "\n",
       "S " + Repeated(euro, 50) + "\n",
-      "S x" + Repeated("\t" + euro, 30) + "x" + Repeated(euro + "\t", 30) + "\n",
+      "S x" + Repeated("\t" + euro, 30) + "x" + Repeated(euro + "\t", 30) +
+          "\n",
       "R " + Repeated(wide, 30) + "x" + Repeated(wide, 30) + "\n",
       "P " + Repeated("a" + euro, 20) + "x" + Repeated(wide + "\t", 20) + "\n",
   };
@@ -438,10 +438,10 @@ TEST(TransactionReaderTest, ReadErrorIsNotTheEndOfTheFile) {
     long line;
     long column;
   } cases[] = {
-      {"", 1, 1},          {"S 1\n", 2, 1},     {"S 1\nR 2", 2, 4},
-      {"P 1", 1, 4},       {"R 3 -", 1, 6},     {"P -", 1, 4},
-      {"R 5 .", 1, 6},     {"R 9 na", 1, 7},    {"R 2 0x", 1, 7},
-      {"S 5x", 1, 5},      {"R 1 2\xe2\x82", 1, 8}, {"S 1\n\xe2\x82", 2, 3},
+      {"", 1, 1},      {"S 1\n", 2, 1},         {"S 1\nR 2", 2, 4},
+      {"P 1", 1, 4},   {"R 3 -", 1, 6},         {"P -", 1, 4},
+      {"R 5 .", 1, 6}, {"R 9 na", 1, 7},        {"R 2 0x", 1, 7},
+      {"S 5x", 1, 5},  {"R 1 2\xe2\x82", 1, 8}, {"S 1\n\xe2\x82", 2, 3},
   };
   for (const auto& c : cases) {
     FILE* failing = FailingFile(c.text, /*close_fails=*/false);

@@ -76,4 +76,3 @@ std::size_t scan_price(std::string_view text, float* value) {
   }
   return 0;
 }
-

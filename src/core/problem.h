@@ -52,7 +52,7 @@ struct Problem {
   // How many bytes of line, from where, were found there: the word up to
   // the next white space, the number as written, or 0 at the line end.
   std::size_t found = 0;
-  Position began;      // where the transaction's type stands
+  Position began;         // where the transaction's type stands
   std::string_view line;  // where's line, its line end left out
   // The type's line, where a number was looked for on the lines below it.
   std::string_view began_line;

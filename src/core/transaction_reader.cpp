@@ -186,10 +186,9 @@ bool TransactionReader::reaches_cut(Position where) const {
 size_t TransactionReader::word_length(Position where) const {
   const std::string_view rest =
       source_.line().substr(static_cast<size_t>(where.column - 1));
-  return std::find_if(rest.begin(), rest.end(),
-                      [](char c) {
-                        return is_space(static_cast<unsigned char>(c));
-                      }) -
+  return std::find_if(
+             rest.begin(), rest.end(),
+             [](char c) { return is_space(static_cast<unsigned char>(c)); }) -
          rest.begin();
 }
 

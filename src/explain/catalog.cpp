@@ -119,7 +119,8 @@ constexpr struct {
        return std::string(
                   "the line that ends the transactions cannot be read to its "
                   "end: ") +
-              std::strerror(s.errnum) + "; every transaction before it was read";
+              std::strerror(s.errnum) +
+              "; every transaction before it was read";
      }},
 };
 constexpr size_t kKindCount = sizeof kKinds / sizeof kKinds[0];
@@ -165,8 +166,8 @@ constexpr struct {
      "use 'R', 'S' or 'P'", true, 6},
     {kSeparator, "the fields are separated by spaces", Names::kNothing, "",
      "use spaces between them", true, 7},
-    {kQuotes, "quotes around a field", Names::kNothing, "", "remove them",
-     true, 8},
+    {kQuotes, "quotes around a field", Names::kNothing, "", "remove them", true,
+     8},
     {kSpacedGroups, "a space as a thousands separator", Names::kNothing, "",
      "remove it", true, 9},
     {kCurrency, "a currency sign or code", Names::kNothing, "", "remove it",
@@ -175,8 +176,8 @@ constexpr struct {
      true, 11},
     {kOtherDigits, "digits of another script", Names::kNothing, "",
      "use the digits 0 to 9", true, 12},
-    {kDash, "a dash in place of the minus sign", Names::kNothing, "",
-     "use '-'", true, 13},
+    {kDash, "a dash in place of the minus sign", Names::kNothing, "", "use '-'",
+     true, 13},
     {kParentheses, "a number in parentheses", Names::kNothing, "",
      "remove them, with '-' in front if below zero", true, 14},
     {kLetterDigit, "a letter in place of a digit", Names::kNothing, "",
@@ -186,8 +187,8 @@ constexpr struct {
     {kAmbiguousComma, "a ',' that may separate thousands or decimals",
      Names::kNothing, "",
      "use '.' for the decimal point and no thousands separator", false, 17},
-    {kGrouping, "a thousands separator", Names::kNothing, "", "remove it",
-     true, 18},
+    {kGrouping, "a thousands separator", Names::kNothing, "", "remove it", true,
+     18},
     {kDecimalComma, "a decimal comma", Names::kNothing, "", "use '.'", true,
      19},
     {kExponent, "a ", Names::kNumber, " is written without an exponent",
@@ -202,8 +203,8 @@ constexpr struct {
      24},
     {kTooMany, "a number too many for '", Names::kType, "'", "remove it", false,
      25},
-    {kNote, "a note behind the numbers", Names::kNothing, "", "remove it",
-     true, 26},
+    {kNote, "a note behind the numbers", Names::kNothing, "", "remove it", true,
+     26},
     // A note that may hold a number.
     {kNoteWithNumber, "a note behind the numbers", Names::kNothing, "",
      "remove it", false, 27},
@@ -310,8 +311,8 @@ const struct {
               starts_with(s.line, "\xfe\xff") || has_wide_text(s.line);
      },
      "this file is in UTF-16 or UTF-32", "save it as UTF-8"},
-    {false, [](const Spot& s) { return !is_utf8(s.line); },
-     "not UTF-8 text", "save the file as UTF-8"},
+    {false, [](const Spot& s) { return !is_utf8(s.line); }, "not UTF-8 text",
+     "save the file as UTF-8"},
     {true, [](const Spot& s) { return s.starts_file && is_markup(s.line); },
      "this is a JSON, XML or HTML file",
      "save the transactions as plain text, one a line"},
@@ -334,8 +335,7 @@ const struct {
      },
      "an empty line", "remove it"},
     {false, [](const Spot& s) { return s.line.substr(s.at, 1) == "\r"; },
-     "a file with CR-only line ends",
-     "save it with LF or CR LF line ends"},
+     "a file with CR-only line ends", "save it with LF or CR LF line ends"},
     {false,
      [](const Spot& s) {
        return s.problem == ProblemKind::kUnknownType &&
@@ -381,4 +381,3 @@ bool line_cause(const Spot& spot, std::string* cause, std::string* advice,
   }
   return false;
 }
-

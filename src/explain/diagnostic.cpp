@@ -146,10 +146,11 @@ std::string format_file_error(const char* what, int errnum) {
 }
 
 std::string format_hidden_warnings(long shown, long hidden) {
-  std::string text = "widget-stock: note: " + std::to_string(hidden) +
-                     (hidden == 1 ? " more warning was" : " more warnings were") +
-                     " not shown; a run shows its first " +
-                     std::to_string(kShownWarnings) + " at most";
+  std::string text =
+      "widget-stock: note: " + std::to_string(hidden) +
+      (hidden == 1 ? " more warning was" : " more warnings were") +
+      " not shown; a run shows its first " + std::to_string(kShownWarnings) +
+      " at most";
   if (shown < kShownWarnings) {
     text += ", and only " + std::to_string(shown) + " of these fit in about " +
             std::to_string(kWarningBytes / 1000) + " KB";
@@ -167,8 +168,8 @@ std::string format_diagnostic(const Diagnostic& d) {
   std::string text = format_located(d.warning ? "warning" : "error", d.where,
                                     said, d.excerpt, d.found.size());
   if (d.has_note) {
-    text += format_located("note", d.note.where, d.note.message,
-                           d.note.excerpt, d.note.found.size());
+    text += format_located("note", d.note.where, d.note.message, d.note.excerpt,
+                           d.note.found.size());
   }
   return text;
 }

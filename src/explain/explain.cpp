@@ -88,8 +88,8 @@ void add_note(const Problem& p, Diagnostic* d, std::string* taken) {
   } else if (p.began.column > 1) {
     const Position at{p.began.line, p.began.column - 1};
     *taken = character_at(p.line, at);
-    d->note = Note{at, taken_for_line_end(*taken), *taken,
-                   excerpt_at(p.line, at)};
+    d->note =
+        Note{at, taken_for_line_end(*taken), *taken, excerpt_at(p.line, at)};
   } else {
     return;
   }
@@ -161,7 +161,8 @@ Diagnostic explain(const Problem& p, Position warned) {
     } else {
       said.taken = add_hint(p, warned, &d, &said.found);
     }
-    if (taken.size() > 1 && (said.found[0] & 0xc0) == 0x80) said.rest_of = taken;
+    if (taken.size() > 1 && (said.found[0] & 0xc0) == 0x80)
+      said.rest_of = taken;
     d.excerpt = excerpt_at(p.line, d.where);
   }
   // A cause about the whole file stands in place of the message.

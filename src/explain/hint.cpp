@@ -49,11 +49,11 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   const CauseWords w = words(named->mistake, field);
   hint.cause = w.cause;
   hint.advice = w.advice;
-  edit.certain = certain && w.certain && edit.text.size() <= kWrittenBytes &&
-                 reads_cleanly(std::string(spot.before) +
-                               std::string(spot.line.substr(0, edit.begin)) +
-                               edit.text +
-                               std::string(spot.line.substr(edit.end)));
+  edit.certain =
+      certain && w.certain && edit.text.size() <= kWrittenBytes &&
+      reads_cleanly(std::string(spot.before) +
+                    std::string(spot.line.substr(0, edit.begin)) + edit.text +
+                    std::string(spot.line.substr(edit.end)));
   return hint;
 }
 
@@ -92,7 +92,8 @@ Hint hint_for(const Spot& spot) {
   }
   // A line that starts with a space may mean to end the transactions.
   const bool terminator = spot.problem == ProblemKind::kTextBehindTerminator;
-  if (terminator && !hint.suggestion.certain) hint = Hint{"", "", {}, hint.at, false};
+  if (terminator && !hint.suggestion.certain)
+    hint = Hint{"", "", {}, hint.at, false};
   if (hint.cause.empty() && !terminator && hint.at == spot.at) {
     last_resort(spot, &hint.cause, &hint.advice);
   }
