@@ -29,6 +29,18 @@ struct HintCase {
 // Mistakes that people make in writing a transaction, each named by its
 // likely cause, with the text to write where the fix is certain.
 const HintCase kLineCases[] = {
+    {"R 150 1.50P 30",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'P'; it is taken for the line end; two transactions on one line: start "
+     "the second on a line of its own"},
+    {"S 5\xe2\x80\xa8S 6",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'<U+2028>S' (U+2028 LINE SEPARATOR); its first byte is taken for the "
+     "line end; a line or paragraph separator: start what follows it on a "
+     "line of its own"},
+    {"R0\" \" 5",
+     "1:3: warning: the quantity ends where '\"' begins; quotes around a "
+     "field: write 0"},
     {"R 1\xe2\x80\xaf"
      "500 2,50",
      "1:4: warning: the quantity ends where '\xe2\x80\xaf"

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-// The mistakes that a repair undoes, in the order in which a message names
-// them when several meet at the problem.
+// The mistakes that a repair undoes or finds; the catalog says which one a
+// message names when several meet at the problem.
 enum Mistake {
+  kLineBreak,
   kInvisible,
   kSecondTransaction,
   kLeadingBlank,

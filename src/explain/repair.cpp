@@ -30,7 +30,10 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     c = parts[0];
   }
   Mistake m = kNoMistake;
-  if (c >= 0x80 && is_shown_as_code(c)) {
+  if (uc_is_general_category(c, UC_LINE_SEPARATOR) ||
+      uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) || c == 0x85) {
+    m = kLineBreak;  // a line end that the reading does not take for one
+  } else if (c >= 0x80 && is_shown_as_code(c)) {
     m = kInvisible;
   } else if (c >= 0x80 && uc_is_general_category(c, UC_SPACE_SEPARATOR)) {
     m = kOtherSpace;
@@ -50,7 +53,7 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     c = '-';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kInvisible || m == kCurrency) {
+  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;
@@ -134,7 +137,13 @@ void split(char separator, Repair* r) {
       open = true;
       continue;
     }
-    if (!field.text.empty()) r->fields.push_back(field);
+    // Blanks that quotes kept at the ends of a field belong to no number.
+    const size_t first = field.text.find_first_not_of(kBlanks);
+    if (first != std::string::npos) {
+      field.text = field.text.substr(
+          first, field.text.find_last_not_of(kBlanks) + 1 - first);
+      r->fields.push_back(field);
+    }
     field.text.clear();
     if (separates) r->note(kSeparator, r->begins[i], r->ends[i]);
     if (open || separates) field.spaced = !separates;
@@ -222,6 +231,18 @@ bool repair_count(char type, Repair* r) {
     f[i].end = f[i + 1].end;
     f.erase(f.begin() + static_cast<long>(i) + 1);
     joined = i--;
+  }
+  // A type glued behind a number, with a number behind it, starts a second
+  // transaction: "1.50P 30".
+  for (size_t i = 1; i + 1 < f.size(); ++i) {
+    const std::string& t = f[i].text;
+    if (t.size() < 2 || !is_type(t.back()) || !starts_number(t) ||
+        !starts_number(f[i + 1].text)) {
+      continue;
+    }
+    r->note(kSecondTransaction, f[i].end - 1, f.back().end, field_of(type, i));
+    f[i].text.pop_back();
+    f.resize(i + 1);
   }
   if (f.size() > wanted) {
     const std::string& extra = f[wanted].text;
