@@ -124,8 +124,8 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
   EXPECT_EQ(kSep + Received("12", "3") + kSep + Promotion("10") + kSep,
             reading.echo);
   EXPECT_EQ(
-      "transaction.txt:1:5: warning: the quantity ends where '+3' begins; two "
-      "transactions on one line: start the second on a line of its own\n"
+      "transaction.txt:1:5: warning: the quantity ends where '+3' begins; a "
+      "quantity is a whole number\n"
       "    1 | R 12+3\\rP 10%\n"
       "      |     ^~\n"
       "transaction.txt:1:7: warning: expected the end of the line after the "

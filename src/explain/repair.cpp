@@ -236,8 +236,8 @@ bool repair_count(char type, Repair* r) {
   // transaction: "1.50P 30".
   for (size_t i = 1; i + 1 < f.size(); ++i) {
     const std::string& t = f[i].text;
-    if (t.size() < 2 || !is_type(t.back()) || !starts_number(t) ||
-        !starts_number(f[i + 1].text)) {
+    if (t.size() < 2 || !is_type(t.back()) || !is_digit(t[t.size() - 2]) ||
+        !starts_number(t) || !starts_number(f[i + 1].text)) {
       continue;
     }
     r->note(kSecondTransaction, f[i].end - 1, f.back().end, field_of(type, i));
