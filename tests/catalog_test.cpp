@@ -179,6 +179,28 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
   }
 }
 
+// A currency sign between digits is read both ways, as the decimal point
+// and as a stray: where both read and differ, the message asks which is
+// meant; where one reads, or both agree, it is the text to write.
+TEST(CatalogTest, ASignBetweenDigitsIsReadBothWays) {
+  const struct {
+    std::string line;
+    std::string hint;
+  } cases[] = {
+      {"R 150 1\xe2\x82\xac"
+       "50",
+       "a currency sign between digits: 1.50 or 150?"},
+      {"R 150 1$500", "a currency sign between digits: 1.500 or 1500?"},
+      {"S 1$5", "a currency sign between digits: write 15"},
+      {"R 1$500 2", "a currency sign between digits: write 1500"},
+      {"R 150 $1.50", "a currency sign or code: write 1.50"},
+  };
+  for (const auto& c : cases) {
+    const std::string first = FirstLine(c.line);
+    EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
+  }
+}
+
 // A cause of the file or the line as a whole is named only where it holds:
 // a header row on the first line alone, a spreadsheet or a byte-order mark
 // at the start of the file alone.

@@ -12,16 +12,22 @@ namespace {
 // At most this many bytes of text to write are offered.
 constexpr size_t kWrittenBytes = 40;
 
-// The hint that a repair of spot's line gives, if it undid a mistake in
-// the problem's bytes, from at to end.
-Hint repair_hint(const Spot& spot, size_t at, size_t end) {
+// The hint that one reading of spot's line gives, if its repair undid a
+// mistake in the problem's bytes, from at to end: a currency sign between
+// digits goes, or stands for the decimal point if sign_as_point. Sets
+// *between_digits if the line holds such a sign, which then keeps no edit
+// from being certain.
+Hint read_as(const Spot& spot, size_t at, size_t end, bool sign_as_point,
+             bool* between_digits) {
   Hint hint;
   Repair r;
   std::string fix;
-  bool certain = repair(spot.line, spot.type, &r, &fix);
+  bool certain = repair(spot.line, spot.type, &r, &fix, sign_as_point);
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
-    certain = certain && can_be_certain(a.mistake);
+    *between_digits = *between_digits || a.mistake == kSignBetweenDigits;
+    certain = certain &&
+              (can_be_certain(a.mistake) || a.mistake == kSignBetweenDigits);
     // Two transactions on one line are the cause wherever the problem is.
     const bool meets =
         (a.begin < end && a.end > at) || a.mistake == kSecondTransaction;
@@ -50,11 +56,30 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   hint.cause = w.cause;
   hint.advice = w.advice;
   edit.certain =
-      certain && w.certain && edit.text.size() <= kWrittenBytes &&
+      certain && (w.certain || named->mistake == kSignBetweenDigits) &&
+      edit.text.size() <= kWrittenBytes &&
       reads_cleanly(std::string(spot.before) +
                     std::string(spot.line.substr(0, edit.begin)) + edit.text +
                     std::string(spot.line.substr(edit.end)));
   return hint;
+}
+
+// The hint that a repair of spot's line gives. Where a currency sign
+// stands between digits, the line is read both ways, the sign a decimal
+// point and a stray: where both read and differ, the hint asks which is
+// meant; where one reads, it is the text to write.
+Hint repair_hint(const Spot& spot, size_t at, size_t end) {
+  bool between_digits = false;
+  Hint stray = read_as(spot, at, end, false, &between_digits);
+  if (!between_digits) return stray;
+  Hint point = read_as(spot, at, end, true, &between_digits);
+  const bool both = point.suggestion.certain && stray.suggestion.certain;
+  if (both && point.suggestion.text != stray.suggestion.text) {
+    point.advice = point.suggestion.text + " or " + stray.suggestion.text + "?";
+    point.suggestion.certain = false;
+    return point;
+  }
+  return point.suggestion.certain ? point : stray;
 }
 
 // Where the word that the problem lies in starts, if the problem is in the

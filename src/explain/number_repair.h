@@ -24,6 +24,7 @@ enum Mistake {
   kSeparator,
   kQuotes,
   kSpacedGroups,
+  kSignBetweenDigits,
   kCurrency,
   kFullWidth,
   kOtherDigits,

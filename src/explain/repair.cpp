@@ -13,6 +13,10 @@
 
 namespace {
 
+// A sign read as the decimal point, until the number around it is
+// repaired: no repair takes it for a thousands separator.
+constexpr char kSignPoint = '\x01';
+
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -21,7 +25,8 @@ bool all_letters(std::string_view t) {
 // Writes c at the end of r->plain as the ASCII character it stands for,
 // noting the mistake that shows, or nothing for a character that goes.
 // Other characters stay as they are, and keep the repair from reading.
-void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
+void add_plain(char32_t c, size_t begin, size_t end, bool between_digits,
+               bool sign_as_point, Repair* r) {
   int tag = 0;
   ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
   if (c >= 0x80 && uc_decomposition(c, &tag, parts) == 1 &&
@@ -44,7 +49,9 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     m = kQuotes;
     c = '"';
   } else if (uc_is_general_category(c, UC_CURRENCY_SYMBOL)) {
-    m = kCurrency;
+    // Between digits a sign may stand for the decimal point: "1€50".
+    m = between_digits ? kSignBetweenDigits : kCurrency;
+    if (between_digits && sign_as_point) c = kSignPoint;
   } else if (c >= 0x80 && uc_decimal_value(c) >= 0) {
     m = kOtherDigits;
     c = U'0' + uc_decimal_value(c);
@@ -53,7 +60,8 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
     c = '-';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
+  if (m == kLineBreak || m == kInvisible || m == kCurrency ||
+      (m == kSignBetweenDigits && c != kSignPoint)) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;
@@ -64,7 +72,7 @@ void add_plain(char32_t c, size_t begin, size_t end, Repair* r) {
   }
   // Any quote stays as '"', which splits no field and reads as nothing;
   // another character outside printable ASCII reads as no number.
-  const bool plain = (c >= 0x20 && c < 0x7f) || c == '\t';
+  const bool plain = (c >= 0x20 && c < 0x7f) || c == '\t' || c == kSignPoint;
   r->plain += plain ? static_cast<char>(c) : '\x80';
   r->begins.push_back(std::min(begin, r->pending));
   r->ends.push_back(end);
@@ -276,12 +284,15 @@ bool repair_count(char type, Repair* r) {
 
 }  // namespace
 
-bool repair(std::string_view line, char type, Repair* r,
-            std::string* repaired) {
+bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
+            bool sign_as_point) {
   for (size_t i = 0, length = 0; i < line.size(); i += length) {
     char32_t c = 0;
     if ((length = decode(line.substr(i), &c)) == 0) return false;
-    add_plain(c, i, i + length, r);
+    const bool between_digits = i > 0 && is_digit(line[i - 1]) &&
+                                i + length < line.size() &&
+                                is_digit(line[i + length]);
+    add_plain(c, i, i + length, between_digits, sign_as_point, r);
   }
   r->begins.push_back(line.size());
   r->ends.push_back(line.size());
@@ -307,6 +318,7 @@ bool repair(std::string_view line, char type, Repair* r,
     const Field field = field_of(repaired_type, i);
     std::vector<Mistake> undone;
     repair_number(&p.text, field != Field::kPriceOfR, &undone);
+    std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
     for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
     *repaired += " " + p.text;
   }

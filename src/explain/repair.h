@@ -49,9 +49,11 @@ bool reads_cleanly(std::string_view line);
 
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
-// separated by single spaces. Returns whether that reads cleanly; where it
-// does not, *r still notes the mistakes undone.
+// separated by single spaces. A currency sign between digits goes, or,
+// if sign_as_point, stands for the decimal point. Returns whether that
+// reads cleanly; where it does not, *r still notes the mistakes undone.
 // REQUIRES: r is empty.
-bool repair(std::string_view line, char type, Repair* r, std::string* repaired);
+bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
+            bool sign_as_point = false);
 
 #endif  // WIDGET_STOCK_REPAIR_H_

@@ -5,9 +5,10 @@
 (load (getenv "WIDGET_STOCK_MODE") nil t)
 (require 'compile)
 (find-file "transaction.txt")
+;; Waits until the program has ended and all it wrote has been read.
 (let ((process (get-buffer-process (compile compile-command))))
-  (while (process-live-p process)
-    (accept-process-output process 0.1)))
+  (while (or (process-live-p process)
+             (accept-process-output process 0.1))))
 (let ((next-error-highlight nil))
   (condition-case nil
       (while t
