@@ -179,10 +179,12 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
   }
 }
 
-// A currency sign between digits is read both ways, as the decimal point
-// and as a stray: where both read and differ, the message asks which is
-// meant; where one reads, or both agree, it is the text to write.
-TEST(CatalogTest, ASignBetweenDigitsIsReadBothWays) {
+// A mark that may mean two things is read both ways: a currency sign
+// between digits as the decimal point and as a stray, a '|' beside a digit
+// as the digit 1 and as a separator. Where both read and differ, the
+// message asks which is meant; where one reads, it is the text to write,
+// under the cause that this reading names.
+TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
   const struct {
     std::string line;
     std::string hint;
@@ -191,9 +193,16 @@ TEST(CatalogTest, ASignBetweenDigitsIsReadBothWays) {
        "50",
        "a currency sign between digits: 1.50 or 150?"},
       {"R 150 1$500", "a currency sign between digits: 1.500 or 1500?"},
-      {"S 1$5", "a currency sign between digits: write 15"},
-      {"R 1$500 2", "a currency sign between digits: write 1500"},
+      {"S 1$5", "a currency sign or code: write 15"},
+      {"R 1$500 2", "a currency sign or code: write 1500"},
       {"R 150 $1.50", "a currency sign or code: write 1.50"},
+      {"S |00",
+       "a '|' beside digits, which may be the digit 1: S 100 or S "
+       "00?"},
+      {"R 1|0 2",
+       "a '|' beside digits, which may be the digit 1: put 1 or a "
+       "space in its place"},
+      {"R|150|1.50", "the fields are separated by spaces: write R 150 1.50"},
   };
   for (const auto& c : cases) {
     const std::string first = FirstLine(c.line);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "catalog.h"
 #include "number_text.h"
@@ -12,31 +14,39 @@ namespace {
 // At most this many bytes of text to write are offered.
 constexpr size_t kWrittenBytes = 40;
 
-// The hint that one reading of spot's line gives, if its repair undid a
-// mistake in the problem's bytes, from at to end: a currency sign between
-// digits goes, or stands for the decimal point if sign_as_point. Sets
-// *between_digits if the line holds such a sign, which then keeps no edit
-// from being certain.
-Hint read_as(const Spot& spot, size_t at, size_t end, bool sign_as_point,
-             bool* between_digits) {
+// The hint that a reading of spot's line gives, if its repair undid a
+// mistake in the problem's bytes, from at to end; *whole is the repaired
+// transaction. A mark that may mean two things keeps no edit from being
+// certain here: *marks names the readings that the line calls for besides.
+Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
+             std::string* whole, std::vector<Reading>* marks) {
   Hint hint;
   Repair r;
-  std::string fix;
-  bool certain = repair(spot.line, spot.type, &r, &fix, sign_as_point);
+  bool certain = repair(spot.line, spot.type, &r, whole, reading);
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
-    *between_digits = *between_digits || a.mistake == kSignBetweenDigits;
-    certain = certain &&
-              (can_be_certain(a.mistake) || a.mistake == kSignBetweenDigits);
-    // Two transactions on one line are the cause wherever the problem is.
+    const Reading other = a.mistake == kSignBetweenDigits
+                              ? Reading::kSignAsPoint
+                          : a.mistake == kPipeBesideDigits ? Reading::kPipeAsOne
+                                                           : Reading::kAsTyped;
+    if (other != Reading::kAsTyped &&
+        std::find(marks->begin(), marks->end(), other) == marks->end()) {
+      marks->push_back(other);
+    }
+    certain =
+        certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped);
+    // Two transactions on one line are the cause wherever the problem is;
+    // a mark that may mean two things, only where it is read the other way.
     const bool meets =
-        (a.begin < end && a.end > at) || a.mistake == kSecondTransaction;
+        ((a.begin < end && a.end > at) || a.mistake == kSecondTransaction) &&
+        (other == Reading::kAsTyped || reading != Reading::kAsTyped);
     if (meets && (named == nullptr ||
                   priority_of(a.mistake) < priority_of(named->mistake))) {
       named = &a;
     }
   }
   if (named == nullptr) return hint;
+  const std::string& fix = *whole;
   Field field = named->field != Field::kNone ? named->field : spot.field;
   Suggestion& edit = hint.suggestion;
   edit = Suggestion{0, spot.line.size(), fix, false};
@@ -55,31 +65,42 @@ Hint read_as(const Spot& spot, size_t at, size_t end, bool sign_as_point,
   const CauseWords w = words(named->mistake, field);
   hint.cause = w.cause;
   hint.advice = w.advice;
+  const bool two_ways = named->mistake == kSignBetweenDigits ||
+                        named->mistake == kPipeBesideDigits;
   edit.certain =
-      certain && (w.certain || named->mistake == kSignBetweenDigits) &&
-      edit.text.size() <= kWrittenBytes &&
+      certain && (w.certain || two_ways) && edit.text.size() <= kWrittenBytes &&
       reads_cleanly(std::string(spot.before) +
                     std::string(spot.line.substr(0, edit.begin)) + edit.text +
                     std::string(spot.line.substr(edit.end)));
   return hint;
 }
 
-// The hint that a repair of spot's line gives. Where a currency sign
-// stands between digits, the line is read both ways, the sign a decimal
-// point and a stray: where both read and differ, the hint asks which is
-// meant; where one reads, it is the text to write.
+// The hint that a repair of spot's line gives. A line with a mark that may
+// mean two things is read both ways: where both read and differ, the hint
+// asks which is meant; where one reads, or both agree, it is the text to
+// write.
 Hint repair_hint(const Spot& spot, size_t at, size_t end) {
-  bool between_digits = false;
-  Hint stray = read_as(spot, at, end, false, &between_digits);
-  if (!between_digits) return stray;
-  Hint point = read_as(spot, at, end, true, &between_digits);
-  const bool both = point.suggestion.certain && stray.suggestion.certain;
-  if (both && point.suggestion.text != stray.suggestion.text) {
-    point.advice = point.suggestion.text + " or " + stray.suggestion.text + "?";
-    point.suggestion.certain = false;
-    return point;
+  std::vector<Reading> marks;
+  std::string typed_whole;
+  Hint typed = read_as(spot, at, end, Reading::kAsTyped, &typed_whole, &marks);
+  if (marks.empty()) return typed;
+  std::string other_whole;
+  std::vector<Reading> more;
+  Hint other = read_as(spot, at, end, marks[0], &other_whole, &more);
+  const Suggestion& a = other.suggestion;
+  const Suggestion& b = typed.suggestion;
+  if (a.certain && b.certain && a.text != b.text) {
+    // The readings in the order of their likelihood: the mark as a decimal
+    // point or a digit first.
+    const bool same_place = a.begin == b.begin && a.end == b.end;
+    other.advice = (same_place ? a.text : other_whole) + " or " +
+                   (same_place ? b.text : typed_whole) + "?";
+    other.suggestion.certain = false;
+    return other;
   }
-  return point.suggestion.certain ? point : stray;
+  // A '|' is taken for a digit only where the two readings are shown.
+  if (marks[0] == Reading::kPipeAsOne) other.suggestion.certain = false;
+  return b.certain ? typed : other;
 }
 
 // Where the word that the problem lies in starts, if the problem is in the

@@ -21,6 +21,7 @@ enum Mistake {
   kFieldNames,
   kTypeWord,
   kLowerType,
+  kPipeBesideDigits,
   kSeparator,
   kQuotes,
   kSpacedGroups,

@@ -23,10 +23,16 @@ bool all_letters(std::string_view t) {
   });
 }
 // Writes c at the end of r->plain as the ASCII character it stands for,
-// noting the mistake that shows, or nothing for a character that goes.
+// noting the mistake that shows, or nothing for a character that goes;
+// before and after are the bytes around it, a space at the line's ends.
 // Other characters stay as they are, and keep the repair from reading.
-void add_plain(char32_t c, size_t begin, size_t end, bool between_digits,
-               bool sign_as_point, Repair* r) {
+void add_plain(char32_t c, size_t begin, size_t end, int before, int after,
+               Reading reading, Repair* r) {
+  const bool between_digits = is_digit(before) && is_digit(after);
+  // A digit on one side, and on the other a digit or a blank.
+  const bool beside_digits = (is_digit(before) || is_blank(before)) &&
+                             (is_digit(after) || is_blank(after)) &&
+                             !(is_blank(before) && is_blank(after));
   int tag = 0;
   ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
   if (c >= 0x80 && uc_decomposition(c, &tag, parts) == 1 &&
@@ -50,18 +56,25 @@ void add_plain(char32_t c, size_t begin, size_t end, bool between_digits,
     c = '"';
   } else if (uc_is_general_category(c, UC_CURRENCY_SYMBOL)) {
     // Between digits a sign may stand for the decimal point: "1€50".
-    m = between_digits ? kSignBetweenDigits : kCurrency;
-    if (between_digits && sign_as_point) c = kSignPoint;
+    m = kCurrency;
+    if (between_digits) r->note(kSignBetweenDigits, begin, end);
+    if (between_digits && reading == Reading::kSignAsPoint) {
+      m = kNoMistake;
+      c = kSignPoint;
+    }
   } else if (c >= 0x80 && uc_decimal_value(c) >= 0) {
     m = kOtherDigits;
     c = U'0' + uc_decimal_value(c);
   } else if (c >= 0x80 && uc_is_property_dash(c)) {
     m = kDash;
     c = '-';
+  } else if (c == '|' && beside_digits) {
+    // It may separate fields or stand for the digit 1: "S |00".
+    r->note(kPipeBesideDigits, begin, end);
+    if (reading == Reading::kPipeAsOne) c = '1';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kLineBreak || m == kInvisible || m == kCurrency ||
-      (m == kSignBetweenDigits && c != kSignPoint)) {
+  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;
@@ -285,14 +298,15 @@ bool repair_count(char type, Repair* r) {
 }  // namespace
 
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
-            bool sign_as_point) {
+            Reading reading) {
   for (size_t i = 0, length = 0; i < line.size(); i += length) {
     char32_t c = 0;
     if ((length = decode(line.substr(i), &c)) == 0) return false;
-    const bool between_digits = i > 0 && is_digit(line[i - 1]) &&
-                                i + length < line.size() &&
-                                is_digit(line[i + length]);
-    add_plain(c, i, i + length, between_digits, sign_as_point, r);
+    const int before = i > 0 ? static_cast<unsigned char>(line[i - 1]) : ' ';
+    const int after = i + length < line.size()
+                          ? static_cast<unsigned char>(line[i + length])
+                          : ' ';
+    add_plain(c, i, i + length, before, after, reading, r);
   }
   r->begins.push_back(line.size());
   r->ends.push_back(line.size());

@@ -15,6 +15,11 @@
 #include "number_repair.h"
 #include "problem.h"
 
+// How a repair reads a mark that may mean two things: a currency sign
+// between digits, which goes or stands for the decimal point, and a '|'
+// beside a digit, which separates fields or stands for the digit 1.
+enum class Reading { kAsTyped, kSignAsPoint, kPipeAsOne };
+
 // A mistake undone, the bytes of the line that showed it, and the number
 // whose words name it, if that is not where it stands.
 struct Applied {
@@ -49,11 +54,10 @@ bool reads_cleanly(std::string_view line);
 
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
-// separated by single spaces. A currency sign between digits goes, or,
-// if sign_as_point, stands for the decimal point. Returns whether that
+// separated by single spaces, read as reading says. Returns whether that
 // reads cleanly; where it does not, *r still notes the mistakes undone.
 // REQUIRES: r is empty.
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
-            bool sign_as_point = false);
+            Reading reading = Reading::kAsTyped);
 
 #endif  // WIDGET_STOCK_REPAIR_H_
