@@ -114,6 +114,10 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
   } cases[] = {
       {"receive 150 " + p34, "a type is one letter: write R 150 " + p34},
       {"receive 150 " + p35, "a type is one letter: keep its first letter"},
+      {"R\xc3\xa9"
+       "ception 10 1.5",
+       "a type is one letter: write R 10 1.5"},
+      {"S 5 \xd1\x88\xd1\x82", "a unit or '%' behind the quantity: write S 5"},
       {"r 150 " + p35, "types are upper case: use 'R', 'S' or 'P'"},
       {"R;150;" + p35,
        "the fields are separated by spaces: use spaces between them"},

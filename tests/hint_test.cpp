@@ -29,6 +29,12 @@ struct HintCase {
 // Mistakes that people make in writing a transaction, each named by its
 // likely cause, with the text to write where the fix is certain.
 const HintCase kLineCases[] = {
+    {"R\xc3\xa9"
+     "ception 10 1.5",
+     "1:1: error: expected a quantity (a whole number) after 'R', found "
+     "'R\xc3\xa9"
+     "ception' (U+00E9 LATIN SMALL LETTER E WITH ACUTE); a type is one "
+     "letter: write R 10 1.5"},
     {"R 150 1.50P 30",
      "1:11: warning: expected the end of the line after the unit price, found "
      "'P'; it is taken for the line end; two transactions on one line: start "

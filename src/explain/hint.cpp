@@ -1,11 +1,14 @@
 #include "hint.h"
 
+#include <unictype.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "catalog.h"
+#include "characters.h"
 #include "number_text.h"
 #include "repair.h"
 
@@ -103,21 +106,31 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   return b.certain ? typed : other;
 }
 
+// Whether the character at line[i] is a letter, by the Unicode data; sets
+// *length to its length, 1 for a byte where no character starts.
+bool letter_at(std::string_view line, size_t i, size_t* length) {
+  char32_t c = 0;
+  const size_t decoded = decode(line.substr(i), &c);
+  *length = decoded > 0 ? decoded : 1;
+  return decoded > 0 && uc_is_alpha(c);
+}
+
 // Where the word that the problem lies in starts, if the problem is in the
-// middle of a word of letters ("Receive", the "EUR" of "3.10EUR").
+// middle of a word of letters of any script ("Receive", "Réception", the
+// "EUR" of "3.10EUR"), but not of one glued to a digit ("l50").
 size_t word_start(const Spot& s) {
-  const auto letter = [&s](size_t i) {
-    return i < s.line.size() &&
-           std::isalpha(static_cast<unsigned char>(s.line[i]));
-  };
-  size_t start = s.at;
-  while (start > 0 && letter(start) && letter(start - 1)) --start;
+  size_t start = 0, i = 0, length = 0;
+  bool letters = false;  // whether a run of letters that began at start goes on
+  for (; i < s.at; i += length) {
+    const bool letter = letter_at(s.line, i, &length);
+    if (letter && !letters) start = i;
+    letters = letter;
+  }
+  if (i != s.at || !letter_at(s.line, s.at, &length)) return s.at;
+  if (!letters) start = s.at;
   size_t end = s.at;
-  while (letter(end)) ++end;
-  return end == s.line.size() ||
-                 !std::isalnum(static_cast<unsigned char>(s.line[end]))
-             ? start
-             : s.at;
+  while (end < s.line.size() && letter_at(s.line, end, &length)) end += length;
+  return end < s.line.size() && is_digit(s.line[end]) ? s.at : start;
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before, int after,
   }
   // Any quote stays as '"', which splits no field and reads as nothing;
   // another character outside printable ASCII reads as no number.
+  // A letter of another script stands as a letter: "Réception" is a word.
+  if (m == kNoMistake && c >= 0x80 && uc_is_alpha(c)) c = 'x';
   const bool plain = (c >= 0x20 && c < 0x7f) || c == '\t' || c == kSignPoint;
   r->plain += plain ? static_cast<char>(c) : '\x80';
   r->begins.push_back(std::min(begin, r->pending));
