@@ -200,12 +200,10 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"S 1$5", "a currency sign or code: write 15"},
       {"R 1$500 2", "a currency sign or code: write 1500"},
       {"R 150 $1.50", "a currency sign or code: write 1.50"},
-      {"S |00",
-       "a '|' beside digits, which may be the digit 1: S 100 or S "
-       "00?"},
+      {"S |00", "a '|' beside digits, maybe the digit 1: S 100 or S 00?"},
       {"R 1|0 2",
-       "a '|' beside digits, which may be the digit 1: put 1 or a "
-       "space in its place"},
+       "a '|' beside digits, maybe the digit 1: put 1 or a space "
+       "there"},
       {"R|150|1.50", "the fields are separated by spaces: write R 150 1.50"},
   };
   for (const auto& c : cases) {

@@ -287,17 +287,14 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
        kAt + "1:5: error: expected a unit price (a number) after the quantity, "
              "found '\xe2\x82\xac"
              "5' (U+20AC EURO SIGN); a currency sign or code: write 5"},
-      {"\xef\xbb\xbfS 1\n", kAt +
-                                "1:1: error: expected a transaction type ('R', "
-                                "'S' or 'P') or a space that ends the "
-                                "transactions, found '<U+FEFF>S' (U+FEFF ZERO "
-                                "WIDTH NO-BREAK SPACE); a byte-order mark: "
-                                "save the file without it"},
-      {"S 1\r\rS 2\n", kAt + "1:4: warning: expected the end of the line after "
-                             "the quantity, found a lone carriage return (CR "
-                             "without LF); it is taken for the line end; a "
-                             "file with CR-only line ends: save it with LF or "
-                             "CR LF line ends"},
+      {"\xef\xbb\xbfS 1\n",
+       kAt +
+           "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+           "'<U+FEFF>S' (U+FEFF); a byte-order mark: save the file without it"},
+      {"S 1\r\rS 2\n",
+       kAt + "1:4: warning: expected a line end after the quantity, found a "
+             "lone CR; it is taken for it; a file with CR-only line ends: save "
+             "it with LF or CR LF line ends"},
       {"R 1 1,50\n \n", kAt +
                             "1:6: warning: expected the end of the line after "
                             "the unit price, found ',50'; ',' is taken for the "

@@ -37,13 +37,12 @@ const HintCase kLineCases[] = {
      "letter: write R 10 1.5"},
     {"R 150 1.50P 30",
      "1:11: warning: expected the end of the line after the unit price, found "
-     "'P'; it is taken for the line end; two transactions on one line: start "
-     "the second on a line of its own"},
+     "'P'; it is taken for the line end; two transactions on one line: break "
+     "the line between them"},
     {"S 5\xe2\x80\xa8S 6",
-     "1:4: warning: expected the end of the line after the quantity, found "
-     "'<U+2028>S' (U+2028 LINE SEPARATOR); its first byte is taken for the "
-     "line end; a line or paragraph separator: start what follows it on a "
-     "line of its own"},
+     "1:4: warning: expected a line end after the quantity, found '<U+2028>S' "
+     "(U+2028); its first byte is taken for it; a line or paragraph separator: "
+     "break the line there"},
     {"R0\" \" 5",
      "1:3: warning: the quantity ends where '\"' begins; quotes around a "
      "field: write 0"},
@@ -71,13 +70,13 @@ const HintCase kLineCases[] = {
      "1.50' (U+FF04 FULLWIDTH DOLLAR SIGN); a currency sign or code: write "
      "1.50"},
     {"P 30\xc2\xa0%",
-     "1:5: warning: expected the end of the line after the discount, found "
-     "'\xc2\xa0%' (U+00A0 NO-BREAK SPACE); its first byte is taken for the "
-     "line end; a unit or '%' behind the discount: write P 30"},
+     "1:5: warning: expected a line end after the discount, found '\xc2\xa0%' "
+     "(U+00A0); its first byte is taken for it; a unit or '%' behind the "
+     "discount: write P 30"},
     {"S 1;S 2",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "';S'; ';' is taken for the line end; two transactions on one line: start "
-     "the second on a line of its own"},
+     "';S'; ';' is taken for the line end; two transactions on one line: break "
+     "the line between them"},
     {"S 1,500.",
      "1:4: warning: expected the end of the line after the quantity, found "
      "',500.'; ',' is taken for the line end; a thousands separator: write "
@@ -103,7 +102,7 @@ const HintCase kLineCases[] = {
     {"R 10 1,500",
      "1:7: warning: expected the end of the line after the unit price, found "
      "',500'; ',' is taken for the line end; a ',' that may separate thousands "
-     "or decimals: use '.' for the decimal point and no thousands separator"},
+     "or decimals: use '.' for decimals only"},
     {"R 1 1,50",
      "1:6: warning: expected the end of the line after the unit price, found "
      "',50'; ',' is taken for the line end; a decimal comma: write 1.50"},
@@ -131,9 +130,9 @@ const HintCase kLineCases[] = {
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'\"1.50\"'; quotes around a field: write 1.50"},
     {"\xe2\x80\x9cR\xe2\x80\x9d 150 1.50",
-     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '\xe2\x80\x9cR\xe2\x80\x9d' (U+201C "
-     "LEFT DOUBLE QUOTATION MARK); quotes around a field: write R 150 1.50"},
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'\xe2\x80\x9cR\xe2\x80\x9d' (U+201C); quotes around a field: write R 150 "
+     "1.50"},
     {"S 1 500",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'500'; '5' is taken for the line end; a space as a thousands separator: "
@@ -155,8 +154,8 @@ const HintCase kLineCases[] = {
      "'6'; it is taken for the line end; a number too many for 'S': remove it"},
     {"R 150 1.50 S 5",
      "1:12: warning: expected the end of the line after the unit price, found "
-     "'S'; it is taken for the line end; two transactions on one line: start "
-     "the second on a line of its own"},
+     "'S'; it is taken for the line end; two transactions on one line: break "
+     "the line between them"},
     {"R 150 1.50 each",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'each'; 'e' is taken for the line end; a unit or '%' behind the unit "
@@ -200,9 +199,8 @@ const HintCase kLineCases[] = {
      "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90' (U+FF11 FULLWIDTH DIGIT ONE); "
      "full-width characters: write 150"},
     {"\xef\xbc\xb2 150 1.50",
-     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '\xef\xbc\xb2' (U+FF32 FULLWIDTH LATIN "
-     "CAPITAL LETTER R); full-width characters: write R 150 1.50"},
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'\xef\xbc\xb2' (U+FF32); full-width characters: write R 150 1.50"},
     {"P \xe0\xa5\xa9\xe0\xa5\xa6",
      "1:3: error: expected a discount in percent (a whole number) after 'P', "
      "found '\xe0\xa5\xa9\xe0\xa5\xa6' (U+0969 DEVANAGARI DIGIT THREE); digits "
@@ -288,17 +286,17 @@ const HintCase kLineCases[] = {
      "transactions; the text behind it and the rest of the file are not read; "
      "white space in front of the type: write R 150 1.50"},
     {"- R 150 1.50",
-     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '-'; a line number, list marker or "
-     "time stamp in front of the type: write R 150 1.50"},
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found '-'; a "
+     "line number, list marker or time stamp in front of the type: write R 150 "
+     "1.50"},
     {"12 R 150 1.50",
-     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '12'; a line number, list marker or "
-     "time stamp in front of the type: write R 150 1.50"},
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found '12'; a "
+     "line number, list marker or time stamp in front of the type: write R 150 "
+     "1.50"},
     {"[10:42] R 150 1.50",
-     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '[10:42]'; a line number, list marker "
-     "or time stamp in front of the type: write R 150 1.50"},
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'[10:42]'; a line number, list marker or time stamp in front of the "
+     "type: write R 150 1.50"},
     {"type=R qty=150 price=1.50",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'type=R'; field names in front of the "
@@ -346,8 +344,8 @@ const HintCase kLineCases[] = {
      "'twenty'; a number in words: write 20"},
     {"S 5, P 10",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "','; it is taken for the line end; two transactions on one line: start "
-     "the second on a line of its own"},
+     "','; it is taken for the line end; two transactions on one line: break "
+     "the line between them"},
     {"R 150 ,99",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "',99'; a decimal comma: write 0.99"},
@@ -415,9 +413,9 @@ const HintCase kFileCases[] = {
      "that ends the transactions, found 'END'; to end the transactions, start "
      "a line with a space"},
     {"R 1 2\rS 3\r",
-     "1:6: warning: expected the end of the line after the unit price, found a "
-     "lone carriage return (CR without LF); it is taken for the line end; a "
-     "file with CR-only line ends: save it with LF or CR LF line ends"},
+     "1:6: warning: expected a line end after the unit price, found a lone CR; "
+     "it is taken for it; a file with CR-only line ends: save it with LF or CR "
+     "LF line ends"},
     {"# stock\nR 1 2",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '#'; a comment: remove this line, the "
@@ -427,9 +425,8 @@ const HintCase kFileCases[] = {
      "that ends the transactions, found '```'; a Markdown code fence: remove "
      "this line"},
     {"\xef\xbb\xbfR 1 2",
-     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '<U+FEFF>R' (U+FEFF ZERO WIDTH "
-     "NO-BREAK SPACE); a byte-order mark: save the file without it"},
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'<U+FEFF>R' (U+FEFF); a byte-order mark: save the file without it"},
 };
 
 TEST(HintTest, NamesAFileOfTheWrongKind) { ExpectFirstLines(kFileCases); }
@@ -559,6 +556,18 @@ TEST(HintTest, EveryTextToWriteReadsBack) {
     });
   }
   EXPECT_LT(3000, written);  // the lines do give texts to write
+}
+
+// Whatever a line holds, the first line of each of its diagnostics, which
+// editors list, takes at most kFirstLineBytes.
+TEST(HintTest, EveryFirstLineFitsAnEditorsList) {
+  std::mt19937 random(31);
+  for (int i = 0; i < 50000; ++i) {
+    const std::string line = RandomLine(&random);
+    ForEachProblem(line + "\n \n", [&](const Diagnostic& d) {
+      ASSERT_GE(kFirstLineBytes, format_first_line(d).size()) << line;
+    });
+  }
 }
 
 // The hint looks at the whole line, not at the window that is shown.

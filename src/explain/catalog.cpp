@@ -15,19 +15,21 @@ namespace {
 const char kReceived[] = "a quantity and a unit price";
 
 // A character read where it does not belong, in words.
-std::string found_character(const std::string& found) {
-  if (found == "\r") return "a lone carriage return (CR without LF)";
+std::string found_character(const std::string& found, bool brief = false) {
+  if (found == "\r") {
+    return brief ? "a lone CR" : "a lone carriage return (CR without LF)";
+  }
   if (found == "\n") return "the end of the line";
-  return quote(found);
+  return quote(found, brief);
 }
 
-std::string found_number(const std::string& found) {
+std::string found_number(const std::string& found, bool brief) {
   if (found.empty()) return "the end of the file";
   const bool sign = found[0] == '+' || found[0] == '-';
   if (sign && (found.size() == 1 || found[1] < '0' || found[1] > '9')) {
-    return quote(found) + ", a sign without digits";
+    return quote(found, brief) + ", a sign without digits";
   }
-  return quote(found);
+  return quote(found, brief);
 }
 
 // How a message speaks of the byte of found that is taken for a line end.
@@ -64,29 +66,34 @@ constexpr struct {
      }},
     {ProblemKind::kUnknownType, Severity::kError,
      [](const Said& s) {
-       return "expected a transaction type ('R', 'S' or 'P') or a space that "
-              "ends the transactions, found " +
-              (s.rest_of.empty() ? found_character(s.found)
-                                 : "the rest of " + found_character(s.rest_of));
+       // Brief, it leaves out what a space does: the reference says it.
+       return std::string(s.brief ? "expected a type ('R', 'S' or 'P') or a "
+                                    "space, found "
+                                  : "expected a transaction type ('R', 'S' "
+                                    "or 'P') or a space that ends the "
+                                    "transactions, found ") +
+              (s.rest_of.empty()
+                   ? found_character(s.found, s.brief)
+                   : "the rest of " + found_character(s.rest_of, s.brief));
      }},
     {ProblemKind::kNoNumber, Severity::kError,
      [](const Said& s) {
        return std::string("expected ") + words(s.field).expected + ", found " +
-              found_number(s.found);
+              found_number(s.found, s.brief);
      }},
     {ProblemKind::kOutOfRange, Severity::kError,
      [](const Said& s) {
-       return the_number(s) + quote(s.found) +
+       return the_number(s) + quote(s.found, s.brief) +
               " is out of range: it must lie between -2147483648 and "
               "2147483647";
      }},
     {ProblemKind::kNotANumber, Severity::kError,
      [](const Said& s) {
-       return the_number(s) + quote(s.found) + " is not a number";
+       return the_number(s) + quote(s.found, s.brief) + " is not a number";
      }},
     {ProblemKind::kPriceTooLarge, Severity::kError,
      [](const Said& s) {
-       return the_number(s) + quote(s.found) +
+       return the_number(s) + quote(s.found, s.brief) +
               (s.found[0] == '-'
                    ? " is too far below zero for a price (at least "
                      "-3.40282e+38)"
@@ -94,13 +101,17 @@ constexpr struct {
      }},
     {ProblemKind::kTextAfterNumber, Severity::kWarning,
      [](const Said& s) {
-       return the_number(s) + "ends where " + quote(s.found) + " begins";
+       return the_number(s) + "ends where " + quote(s.found, s.brief) +
+              " begins";
      }},
     {ProblemKind::kTextAtLineEnd, Severity::kWarning,
      [](const Said& s) {
-       return std::string("expected the end of the line after the ") +
-              words(s.field).noun + ", found " + found_character(s.found) +
-              first_taken(s.found, s.taken) + " taken for the line end";
+       return std::string(s.brief ? "expected a line end after the "
+                                  : "expected the end of the line after the ") +
+              words(s.field).noun + ", found " +
+              found_character(s.found, s.brief) +
+              first_taken(s.found, s.taken) +
+              (s.brief ? " taken for it" : " taken for the line end");
      }},
     {ProblemKind::kEndMidLine, Severity::kWarning,
      [](const Said&) {
@@ -150,11 +161,11 @@ constexpr struct {
   int priority;
 } kMistakes[] = {
     {kLineBreak, "a line or paragraph separator", Names::kNothing, "",
-     "start what follows it on a line of its own", false, 0},
+     "break the line there", false, 0},
     {kInvisible, "an invisible character", Names::kNothing, "", "remove it",
      false, 1},
     {kSecondTransaction, "two transactions on one line", Names::kNothing, "",
-     "start the second on a line of its own", false, 2},
+     "break the line between them", false, 2},
     {kLeadingBlank, "white space in front of the type", Names::kNothing, "",
      "remove it", true, 3},
     {kListMarker,
@@ -166,8 +177,8 @@ constexpr struct {
      "keep its first letter", true, 6},
     {kLowerType, "types are upper case", Names::kNothing, "",
      "use 'R', 'S' or 'P'", true, 7},
-    {kPipeBesideDigits, "a '|' beside digits, which may be the digit 1",
-     Names::kNothing, "", "put 1 or a space in its place", false, 8},
+    {kPipeBesideDigits, "a '|' beside digits, maybe the digit 1",
+     Names::kNothing, "", "put 1 or a space there", false, 8},
     {kSeparator, "the fields are separated by spaces", Names::kNothing, "",
      "use spaces between them", true, 9},
     {kQuotes, "quotes around a field", Names::kNothing, "", "remove them", true,
@@ -175,7 +186,7 @@ constexpr struct {
     {kSpacedGroups, "a space as a thousands separator", Names::kNothing, "",
      "remove it", true, 11},
     {kSignBetweenDigits, "a currency sign between digits", Names::kNothing, "",
-     "use '.' for a decimal point, and no sign", false, 12},
+     "use '.' or no sign", false, 12},
     {kCurrency, "a currency sign or code", Names::kNothing, "", "remove it",
      true, 13},
     {kFullWidth, "full-width characters", Names::kNothing, "", "use ASCII",
@@ -191,8 +202,7 @@ constexpr struct {
     {kNumberWord, "a number in words", Names::kNothing, "", "use digits", true,
      19},
     {kAmbiguousComma, "a ',' that may separate thousands or decimals",
-     Names::kNothing, "",
-     "use '.' for the decimal point and no thousands separator", false, 20},
+     Names::kNothing, "", "use '.' for decimals only", false, 20},
     {kGrouping, "a thousands separator", Names::kNothing, "", "remove it", true,
      21},
     {kDecimalComma, "a decimal comma", Names::kNothing, "", "use '.'", true,

@@ -26,6 +26,9 @@ struct Said {
   // Of kUnknownType: the character, taken for the line end, whose rest was
   // read as the type; empty if none was.
   std::string rest_of;
+  // Its quotes are brief, and so are the words of a kUnknownType or
+  // kTextAtLineEnd message.
+  bool brief = false;
 };
 
 // Returns the severity of a problem of kind.

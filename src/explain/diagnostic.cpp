@@ -123,12 +123,13 @@ std::string format_located(const char* kind, Position where,
 
 }  // namespace
 
-std::string quote(std::string_view text) {
+std::string quote(std::string_view text, bool brief) {
   std::string quoted = "'";
   size_t i = 0;
   size_t columns = 0;
   char32_t named = 0;  // the first character outside ASCII
-  while (i < text.size() && columns < kQuotedColumns) {
+  const size_t most = brief ? kBriefColumns : kQuotedColumns;
+  while (i < text.size() && columns < most) {
     char32_t c = 0;
     if (named == 0 && decode(text.substr(i), &c) > 1) named = c;
     const Shown shown = show(text.substr(i), true);
@@ -137,7 +138,10 @@ std::string quote(std::string_view text) {
     i += shown.bytes;
   }
   quoted += i < text.size() ? "...'" : "'";
-  return named == 0 ? quoted : quoted + " (" + name_of(named) + ")";
+  if (named == 0) return quoted;
+  const std::string name = name_of(named);
+  // Brief, the code point alone: "U+202F".
+  return quoted + " (" + (brief ? name.substr(0, name.find(' ')) : name) + ")";
 }
 
 std::string format_file_error(const char* what, int errnum) {
@@ -158,15 +162,21 @@ std::string format_hidden_warnings(long shown, long hidden) {
   return text + "\n";
 }
 
-std::string format_diagnostic(const Diagnostic& d) {
+std::string format_first_line(const Diagnostic& d) {
   std::string hint = d.cause;
   const std::string action =
       d.suggestion.certain ? "write " + d.suggestion.text : d.advice;
   if (!hint.empty() && !action.empty()) hint += ": " + action;
   std::string said = d.whole_file ? hint : d.message;
   if (!d.whole_file && !hint.empty()) said += "; " + hint;
-  std::string text = format_located(d.warning ? "warning" : "error", d.where,
-                                    said, d.excerpt, d.found.size());
+  return std::string(kFileName) + ":" + std::to_string(d.where.line) + ":" +
+         std::to_string(d.where.column) + ": " +
+         (d.warning ? "warning" : "error") + ": " + said;
+}
+
+std::string format_diagnostic(const Diagnostic& d) {
+  std::string text = format_first_line(d) + "\n" +
+                     format_excerpt(d.excerpt, d.where, d.found.size());
   if (d.has_note) {
     text += format_located("note", d.note.where, d.note.message, d.note.excerpt,
                            d.note.found.size());

@@ -18,6 +18,11 @@
 // escapes counted as shown.
 constexpr size_t kQuotedColumns = 40;
 
+// A diagnostic's first line, which editors list, takes at most about this
+// many bytes: where it would take more, its quotes and words are brief.
+constexpr size_t kFirstLineBytes = 200;
+constexpr size_t kBriefColumns = 12;
+
 // The found text that a diagnostic keeps: enough bytes to fill a quote.
 constexpr size_t kFoundBytes = kQuotedColumns + 4;
 
@@ -74,6 +79,9 @@ struct Diagnostic {
   Note note;
 };
 
+// Returns the first line of the diagnostic's text, without its line feed.
+std::string format_first_line(const Diagnostic& d);
+
 // Returns the diagnostic's text: its first line (file name, line and
 // column, "error" or "warning", the message and its hint: the cause and
 // "write" with the suggestion's text if it is certain, else the advice),
@@ -105,6 +113,8 @@ std::string format_file_error(const char* what, int errnum);
 // long. A character that a terminal would hide or obey is shown as
 // <U+XXXX>. The first character outside ASCII is named behind the quote:
 // '<U+200B>5' (U+200B ZERO WIDTH SPACE).
-std::string quote(std::string_view text);
+// A brief quote shows at most kBriefColumns and names the character by its
+// code point alone.
+std::string quote(std::string_view text, bool brief = false);
 
 #endif  // WIDGET_STOCK_DIAGNOSTIC_H_

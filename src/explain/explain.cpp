@@ -165,8 +165,13 @@ Diagnostic explain(const Problem& p, Position warned) {
       said.rest_of = taken;
     d.excerpt = excerpt_at(p.line, d.where);
   }
-  // A cause about the whole file stands in place of the message.
+  // A cause about the whole file stands in place of the message. A first
+  // line that would be too long for an editor's list quotes briefly.
   if (!d.whole_file) d.message = message_of(p.kind, said);
+  if (!d.whole_file && format_first_line(d).size() > kFirstLineBytes) {
+    said.brief = true;
+    d.message = message_of(p.kind, said);
+  }
   d.found = said.found;
   return d;
 }
