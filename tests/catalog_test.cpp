@@ -148,6 +148,8 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
        "a line number, list marker or time stamp in front "
        "of the type: remove it"},
       {"R 150 1..50", "a second decimal point: write 1.50"},
+      {"R 150 5.-", "a dash for no cents: write 5"},
+      {"R 150 5,--", "a dash for no cents: write 5"},
       {"S 5 ok", "a unit or '%' behind the quantity: write S 5"},
       {"S 5 two", "a note behind the numbers: remove it"},
       {"P 30  5", "a number too many for 'P': remove it"},
@@ -185,7 +187,8 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
 
 // A mark that may mean two things is read both ways: a currency sign
 // between digits as the decimal point and as a stray, a '|' beside a digit
-// as the digit 1 and as a separator. Where both read and differ, the
+// as the digit 1 and as a separator, a cent sign or 'c' behind a price as
+// cents and as a stray. Where both read and differ, the
 // message asks which is meant; where one reads, it is the text to write,
 // under the cause that this reading names.
 TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
@@ -205,6 +208,10 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
        "a '|' beside digits, maybe the digit 1: put 1 or a space "
        "there"},
       {"R|150|1.50", "the fields are separated by spaces: write R 150 1.50"},
+      {"R 150 50\xc2\xa2", "a price in cents: 0.50 or 50?"},
+      {"R 150 150c", "a price in cents: 1.50 or 150?"},
+      {"R 150 1.5c", "a unit or '%' behind the unit price: write 1.5"},
+      {"S 5c", "a unit or '%' behind the quantity: write 5"},
   };
   for (const auto& c : cases) {
     const std::string first = FirstLine(c.line);

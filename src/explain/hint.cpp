@@ -31,6 +31,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     const Reading other = a.mistake == kSignBetweenDigits
                               ? Reading::kSignAsPoint
                           : a.mistake == kPipeBesideDigits ? Reading::kPipeAsOne
+                          : a.mistake == kCents            ? Reading::kCents
                                                            : Reading::kAsTyped;
     if (other != Reading::kAsTyped &&
         std::find(marks->begin(), marks->end(), other) == marks->end()) {
@@ -69,7 +70,8 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   hint.cause = w.cause;
   hint.advice = w.advice;
   const bool two_ways = named->mistake == kSignBetweenDigits ||
-                        named->mistake == kPipeBesideDigits;
+                        named->mistake == kPipeBesideDigits ||
+                        named->mistake == kCents;
   edit.certain =
       certain && (w.certain || two_ways) && edit.text.size() <= kWrittenBytes &&
       reads_cleanly(std::string(spot.before) +

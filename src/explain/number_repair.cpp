@@ -16,6 +16,22 @@ bool undo_parentheses(std::string* t, bool) {
   *t = "-" + t->substr(1, t->size() - 2);
   return true;
 }
+// "5.-", "5,--": a price without cents.
+bool undo_no_cents(std::string* t, bool whole) {
+  const size_t mark = t->find_last_of(".,");
+  if (whole || mark == t->npos || mark == 0 || !is_digit((*t)[mark - 1]) ||
+      mark + 1 == t->size() || t->find_first_not_of('-', mark + 1) != t->npos) {
+    return false;
+  }
+  t->resize(mark);
+  return true;
+}
+// Finds, and leaves, a price in cents: "50c", "50ct", "50¢".
+bool is_cents(std::string* t, bool whole) {
+  const size_t letters = t->find_last_not_of("cts");
+  return !whole && letters != t->npos && letters + 1 < t->size() &&
+         is_digit((*t)[letters]) && (*t)[letters + 1] == 'c';
+}
 bool undo_currency_code(std::string* t, bool) {
   const size_t s = sign_of(*t);
   if (t->size() > s + 3 && is_currency_code(t->substr(s, 3))) {
@@ -180,6 +196,8 @@ const struct {
   bool (*undo)(std::string* t, bool whole);
 } kNumberRepairs[] = {
     {kParentheses, undo_parentheses},
+    {kNoCents, undo_no_cents},
+    {kCents, is_cents},
     {kCurrency, undo_currency_code},
     {kLetterDigit, undo_letter_digits},
     {kNumberWord, undo_number_word},

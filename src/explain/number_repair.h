@@ -31,6 +31,8 @@ enum Mistake {
   kOtherDigits,
   kDash,
   kParentheses,
+  kNoCents,
+  kCents,
   kLetterDigit,
   kNumberWord,
   kAmbiguousComma,

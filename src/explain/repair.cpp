@@ -17,6 +17,14 @@ namespace {
 // repaired: no repair takes it for a thousands separator.
 constexpr char kSignPoint = '\x01';
 
+// Returns a whole number of cents in dollars, "50" as "0.50"; other text
+// as it is.
+std::string as_dollars(std::string cents) {
+  if (!all_digits(cents)) return cents;
+  if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
+  return cents.insert(cents.size() - 2, ".");
+}
+
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -49,6 +57,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before, int after,
   } else if (c >= 0x80 && uc_is_general_category(c, UC_SPACE_SEPARATOR)) {
     m = kOtherSpace;
     c = ' ';
+  } else if (c == U'\u00a2') {
+    c = 'c';  // a cent sign, read as cents where the price is
   } else if (c == U'\u2019') {
     c = '\'';  // an apostrophe, which rather separates thousands
   } else if (c != '\'' && uc_is_property_quotation_mark(c)) {
@@ -335,6 +345,9 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     std::vector<Mistake> undone;
     repair_number(&p.text, field != Field::kPriceOfR, &undone);
     std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
+    const bool cents =
+        std::find(undone.begin(), undone.end(), kCents) != undone.end();
+    if (cents && reading == Reading::kCents) p.text = as_dollars(p.text);
     for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
     *repaired += " " + p.text;
   }
