@@ -1,6 +1,5 @@
 #include "catalog.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -12,7 +11,21 @@
 
 namespace {
 
-const char kReceived[] = "a quantity and a unit price";
+constexpr char kReceived[] = "a quantity and a unit price";
+
+// What each field is called, indexed by it.
+constexpr FieldWords kFields[] = {
+    {' ', "number", "a number", ""},
+    {'R', "quantity", "a quantity (a whole number) after 'R'", kReceived},
+    {'R', "unit price", "a unit price (a number) after the quantity",
+     kReceived},
+    {'S', "quantity", "a quantity (a whole number) after 'S'", "a quantity"},
+    {'P', "discount", "a discount in percent (a whole number) after 'P'",
+     "a discount"},
+};
+static_assert(sizeof kFields / sizeof kFields[0] ==
+                  static_cast<size_t>(Field::kDiscountOfP) + 1,
+              "a row for every field");
 
 // A character read where it does not belong, in words.
 std::string found_character(const std::string& found, bool brief = false) {
@@ -225,9 +238,8 @@ constexpr struct {
      30},
     {kNote, "a note behind the numbers", Names::kNothing, "", "remove it", true,
      31},
-    // A note that may hold a number.
     {kNoteWithNumber, "a note behind the numbers", Names::kNothing, "",
-     "remove it", false, 32},
+     "remove it", false, 32},  // it may hold a number
     {kOtherSpace, "a space that is not an ordinary space", Names::kNothing, "",
      "use an ordinary space", true, 33},
 };
@@ -249,25 +261,7 @@ std::string message_of(ProblemKind kind, const Said& said) {
   return kKinds[static_cast<size_t>(kind)].message(said);
 }
 
-FieldWords words(Field field) {
-  switch (field) {
-    case Field::kQuantityOfR:
-      return {'R', "quantity", "a quantity (a whole number) after 'R'",
-              kReceived};
-    case Field::kPriceOfR:
-      return {'R', "unit price", "a unit price (a number) after the quantity",
-              kReceived};
-    case Field::kQuantityOfS:
-      return {'S', "quantity", "a quantity (a whole number) after 'S'",
-              "a quantity"};
-    case Field::kDiscountOfP:
-      return {'P', "discount",
-              "a discount in percent (a whole number) after 'P'", "a discount"};
-    case Field::kNone:
-      break;
-  }
-  return {' ', "number", "a number", ""};
-}
+FieldWords words(Field field) { return kFields[static_cast<size_t>(field)]; }
 
 CauseWords words(Mistake m, Field field) {
   const auto& row = kMistakes[m];
