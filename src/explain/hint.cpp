@@ -17,6 +17,15 @@ namespace {
 // At most this many bytes of text to write are offered.
 constexpr size_t kWrittenBytes = 40;
 
+// Returns the reading that mistake m calls for besides the line as typed:
+// m marks something that may mean two things. kAsTyped for any other.
+Reading other_reading(Mistake m) {
+  return m == kSignBetweenDigits  ? Reading::kSignAsPoint
+         : m == kPipeBesideDigits ? Reading::kPipeAsOne
+         : m == kCents            ? Reading::kCents
+                                  : Reading::kAsTyped;
+}
+
 // The hint that a reading of spot's line gives, if its repair undid a
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
@@ -28,11 +37,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   bool certain = repair(spot.line, spot.type, &r, whole, reading);
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
-    const Reading other = a.mistake == kSignBetweenDigits
-                              ? Reading::kSignAsPoint
-                          : a.mistake == kPipeBesideDigits ? Reading::kPipeAsOne
-                          : a.mistake == kCents            ? Reading::kCents
-                                                           : Reading::kAsTyped;
+    const Reading other = other_reading(a.mistake);
     if (other != Reading::kAsTyped &&
         std::find(marks->begin(), marks->end(), other) == marks->end()) {
       marks->push_back(other);
@@ -69,9 +74,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const CauseWords w = words(named->mistake, field);
   hint.cause = w.cause;
   hint.advice = w.advice;
-  const bool two_ways = named->mistake == kSignBetweenDigits ||
-                        named->mistake == kPipeBesideDigits ||
-                        named->mistake == kCents;
+  const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
   edit.certain =
       certain && (w.certain || two_ways) && edit.text.size() <= kWrittenBytes &&
       reads_cleanly(std::string(spot.before) +
@@ -89,6 +92,11 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   std::string typed_whole;
   Hint typed = read_as(spot, at, end, Reading::kAsTyped, &typed_whole, &marks);
   if (marks.empty()) return typed;
+  // Marks of two kinds call for more readings than are tried: no text.
+  if (marks.size() > 1) {
+    typed.suggestion.certain = false;
+    return typed;
+  }
   std::string other_whole;
   std::vector<Reading> more;
   Hint other = read_as(spot, at, end, marks[0], &other_whole, &more);
