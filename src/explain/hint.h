@@ -1,11 +1,12 @@
 // The likely cause of a problem in the transaction file, and what to do
-// about it. A file of the wrong kind is named by a few rows of its own.
-// Otherwise the problem's line is repaired as a whole: its fields are split
-// anew, its type is made one upper-case letter, and each number is undone
-// of the mistakes people make in writing one (a thousands separator, a
-// decimal comma, a currency sign, digits of another script, ...). The first
-// mistake undone at the problem is named, and the repair is offered as text
-// to write only if it reads back as a whole transaction.
+// about it. A cause that the file or the line shows as a whole is named by
+// the catalog's rows. Otherwise the problem's line is repaired as a whole:
+// its fields are split anew, its type is made one upper-case letter, and
+// each number is undone of the mistakes people make in writing one (a
+// thousands separator, a decimal comma, a currency sign, digits of another
+// script, ...). The first mistake undone at the problem is named, and the
+// repair is offered as an edit to write only if the line, so edited, reads
+// with no problem; a mark that may mean two things is read both ways.
 
 #ifndef WIDGET_STOCK_HINT_H_
 #define WIDGET_STOCK_HINT_H_
