@@ -32,6 +32,11 @@ void LineSource::read_line() {
     // errno is the failed read's; EIO in case a library left it unset.
     read_errnum_ = errno != 0 ? errno : EIO;
     cut_line_ = line_number_;
+    last_word_ = size_;
+    while (last_word_ > 0 &&
+           !is_space(static_cast<unsigned char>(line_[last_word_ - 1]))) {
+      --last_word_;
+    }
   } else if (!std::feof(file_)) {
     // getline() could not grow the line: nothing of it is read.
     read_errnum_ = ENOMEM;

@@ -78,9 +78,12 @@ class LineSource {
   // ends the current line: peek() returns EOF at its end.
   bool failed() const { return read_errnum_ != 0; }
   int read_errnum() const { return read_errnum_; }
-  // Returns true if the current line is the one that a failed read cut
-  // short: it ends where the read failed, not where the file has a line end.
-  bool cut() const { return failed() && cut_line_ == line_number_; }
+  // Returns true if a failed read cut the current line short, and index
+  // lies in the line's last word, which the cut may have split: no white
+  // space stands from index to where the read failed.
+  bool cut_in_last_word(size_t index) const {
+    return failed() && cut_line_ == line_number_ && index >= last_word_;
+  }
 
  private:
   // Makes the next line of the file the current one, as much of it as
@@ -98,7 +101,8 @@ class LineSource {
   bool ends_in_line_feed_ = false;
   long line_number_ = 0;
   int read_errnum_ = 0;
-  long cut_line_ = 0;  // the number of the line that the failed read cut
+  long cut_line_ = 0;     // the number of the line that the failed read cut
+  size_t last_word_ = 0;  // where that line's last word begins
 };
 
 #endif  // WIDGET_STOCK_LINE_SOURCE_H_

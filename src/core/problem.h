@@ -43,14 +43,19 @@ inline Field field_of(char type, std::size_t number) {
   return type == 'S' ? Field::kQuantityOfS : Field::kDiscountOfP;
 }
 
+// A word found is counted up to this many bytes: more than any message
+// quotes, and no problem makes the reading scan a long line again.
+constexpr std::size_t kWordBytes = 64;
+
 // A problem as the reading finds it. The views are into the reader's lines
 // and stay valid until its next step.
 struct Problem {
   ProblemKind kind = ProblemKind::kNone;
   Field field = Field::kNone;
   Position where;
-  // How many bytes of line, from where, were found there: the word up to
-  // the next white space, the number as written, or 0 at the line end.
+  // How many bytes of line, from where, were found there: the number as
+  // written, or the word up to the next white space, kWordBytes at most;
+  // 0 at the line end.
   std::size_t found = 0;
   Position began;         // where the transaction's type stands
   std::string_view line;  // where's line, its line end left out

@@ -178,14 +178,13 @@ bool TransactionReader::read_failed() {
 }
 
 bool TransactionReader::reaches_cut(Position where) const {
-  if (!source_.cut() || where.line != source_.position().line) return false;
-  return where.column - 1 + static_cast<long>(word_length(where)) ==
-         static_cast<long>(source_.line().size());
+  return where.line == source_.position().line &&
+         source_.cut_in_last_word(static_cast<size_t>(where.column - 1));
 }
 
 size_t TransactionReader::word_length(Position where) const {
   const std::string_view rest =
-      source_.line().substr(static_cast<size_t>(where.column - 1));
+      source_.line().substr(static_cast<size_t>(where.column - 1), kWordBytes);
   return std::find_if(
              rest.begin(), rest.end(),
              [](char c) { return is_space(static_cast<unsigned char>(c)); }) -

@@ -74,7 +74,7 @@ class TransactionReader {
   // read error that is reported, not the word.
   bool reaches_cut(Position where) const;
   // Returns how many bytes from where, on the current line, come before
-  // the next white space or the line end.
+  // the next white space or the line end, kWordBytes at most.
   std::size_t word_length(Position where) const;
   // Keeps the error, or the read error if the word at where reaches the
   // cut, or running out of memory if that failed the read. Returns false.
