@@ -196,12 +196,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check_scan_float(bytes);
   const std::vector<std::string> lines = lines_of(bytes);
   FILE* file = open_bytes(&bytes);
-  Position warned{0, 0};
+  Explainer explainer;
   TransactionReader reader(file, [&](const Problem& warning) {
     check(warning.kind >= ProblemKind::kTextAfterNumber,
           "a warning is a warning");
-    if (warning.kind == ProblemKind::kTextAfterNumber) warned = warning.where;
-    check_diagnostic(explain(warning, warned), lines);
+    explainer.saw(warning);
+    check_diagnostic(explainer.explain(warning), lines);
   });
 
   Record scratch;
@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     if (status < 0) {
       check(error->kind < ProblemKind::kTextAfterNumber,
             "an error is no warning");
-      const Diagnostic d = explain(*error, warned);
+      const Diagnostic d = explainer.explain(*error);
       check(!d.warning, "an error is said to be one");
       check_diagnostic(d, lines);
       break;

@@ -195,10 +195,10 @@ inline void ForEachFact(const std::string& text,
 // seen, as the run explains it.
 inline void ForEachProblem(const std::string& text,
                            const std::function<void(const Diagnostic&)>& seen) {
-  Position warned{0, 0};
+  Explainer explainer;
   ForEachFact(text, [&](const Problem& p) {
-    if (p.kind == ProblemKind::kTextAfterNumber) warned = p.where;
-    seen(explain(p, warned));
+    explainer.saw(p);
+    seen(explainer.explain(p));
   });
 }
 

@@ -136,7 +136,11 @@ size_t add_hint(const Problem& p, Position warned, Diagnostic* d,
 
 }  // namespace
 
-Diagnostic explain(const Problem& p, Position warned) {
+void Explainer::saw(const Problem& problem) {
+  if (problem.kind == ProblemKind::kTextAfterNumber) warned_ = problem.where;
+}
+
+Diagnostic Explainer::explain(const Problem& p) const {
   Diagnostic d;
   d.warning = severity_of(p.kind) == Severity::kWarning;
   d.where = p.where;
@@ -159,7 +163,7 @@ Diagnostic explain(const Problem& p, Position warned) {
     } else if (!d.warning && p.began.column > 1) {
       d.cause = kBeganBehindTaken;
     } else {
-      said.taken = add_hint(p, warned, &d, &said.found);
+      said.taken = add_hint(p, warned_, &d, &said.found);
     }
     if (taken.size() > 1 && (said.found[0] & 0xc0) == 0x80)
       said.rest_of = taken;
@@ -177,10 +181,10 @@ Diagnostic explain(const Problem& p, Position warned) {
 }
 
 void Reporter::warn(const Problem& warning) {
-  if (warning.kind == ProblemKind::kTextAfterNumber) warned_ = warning.where;
+  explainer_.saw(warning);
   ++found_;
   if (full_) return;
-  const std::string text = format_diagnostic(explain(warning, warned_));
+  const std::string text = format_diagnostic(explainer_.explain(warning));
   full_ = shown_ == kShownWarnings || bytes_ + text.size() > kWarningBytes;
   if (full_) return;
   bytes_ += text.size();
@@ -196,7 +200,7 @@ void Reporter::fail(const Problem& error) const {
   std::string text =
       error.kind == ProblemKind::kCannotOpen
           ? format_file_error("cannot open the file", error.errnum)
-          : format_diagnostic(explain(error, warned_));
+          : format_diagnostic(explainer_.explain(error));
   if (found_ > shown_) text += format_hidden_warnings(shown_, found_ - shown_);
   ::fail(failure_message(error.kind), text);
 }

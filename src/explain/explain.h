@@ -10,12 +10,22 @@
 #include "diagnostic.h"
 #include "problem.h"
 
-// Returns the diagnostic of problem: its words, its likely cause and the
-// text to write where that is certain, its excerpt and its note. warned is
-// where text behind a quantity was last warned of, if anywhere.
-// REQUIRES: problem.failed(), and it is neither kCannotOpen nor
-// kOutOfMemory.
-Diagnostic explain(const Problem& problem, Position warned = Position{0, 0});
+// Explains the problems of one reading, each as it is found.
+class Explainer {
+ public:
+  // Takes note of a problem found, whether it is explained or not: a
+  // number that cannot be read where text behind a quantity was warned of
+  // says so.
+  void saw(const Problem& problem);
+  // Returns the diagnostic of problem: its words, its likely cause and the
+  // text to write where that is certain, its excerpt and its note.
+  // REQUIRES: problem.failed(), and it is neither kCannotOpen nor
+  // kOutOfMemory.
+  Diagnostic explain(const Problem& problem) const;
+
+ private:
+  Position warned_{0, 0};  // where text behind a quantity was last warned of
+};
 
 // The problems of one run, reported on standard error.
 class Reporter {
@@ -32,7 +42,7 @@ class Reporter {
   void finish() const;
 
  private:
-  Position warned_{0, 0};  // where text behind a quantity was last warned of
+  Explainer explainer_;
   long found_ = 0;
   long shown_ = 0;
   std::size_t bytes_ = 0;  // the text of the warnings shown
