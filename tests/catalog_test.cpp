@@ -9,15 +9,11 @@
 
 namespace {
 
-// The first line of the first diagnostic for a file that holds line and
-// ends the transactions behind it.
-std::string FirstLine(const std::string& line) {
+// The first line of the first diagnostic for file.
+std::string FirstLineOf(const std::string& file) {
   std::string first;
-  ForEachProblem(line + "\n \n", [&first](const Diagnostic& d) {
-    if (first.empty()) {
-      const std::string text = format_diagnostic(d);
-      first = text.substr(0, text.find('\n'));
-    }
+  ForEachProblem(file, [&first](const Diagnostic& d) {
+    if (first.empty()) first = format_first_line(d);
   });
   return first;
 }
@@ -25,6 +21,20 @@ std::string FirstLine(const std::string& line) {
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() &&
          text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+struct HintCase {
+  std::string line;  // a line of the file, behind which the file ends
+  std::string hint;  // what its first diagnostic ends with, behind "; "
+};
+
+// Checks that the first diagnostic for each line ends with its hint.
+template <size_t count>
+void ExpectHints(const HintCase (&cases)[count]) {
+  for (const HintCase& c : cases) {
+    const std::string first = FirstLineOf(c.line + "\n \n");
+    EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
+  }
 }
 
 // What each kind of problem says, and how severe it is.
@@ -108,10 +118,7 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
   const std::string p34 = "1.23456789012345678901234567890123";
   const std::string p35 = p34 + "4";
   const std::string zeros(40, '0');
-  const struct {
-    std::string line;
-    std::string hint;
-  } cases[] = {
+  const HintCase cases[] = {
       {"receive 150 " + p34, "a type is one letter: write R 150 " + p34},
       {"receive 150 " + p35, "a type is one letter: keep its first letter"},
       {"R\xc3\xa9"
@@ -154,10 +161,7 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"S 5 two", "a note behind the numbers: remove it"},
       {"P 30  5", "a number too many for 'P': remove it"},
   };
-  for (const auto& c : cases) {
-    const std::string first = FirstLine(c.line);
-    EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
-  }
+  ExpectHints(cases);
 }
 
 // The rules with a limit hold up to it and stop just past it: a number of
@@ -176,7 +180,7 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
        "fraction"},
   };
   for (const auto& c : cases) {
-    const std::string first = FirstLine(c.line);
+    const std::string first = FirstLineOf(c.line + "\n \n");
     if (c.hint.empty()) {
       EXPECT_TRUE(EndsWith(first, "'" + c.line + "'")) << first;
     } else {
@@ -192,10 +196,7 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
 // message asks which is meant; where one reads, it is the text to write,
 // under the cause that this reading names.
 TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
-  const struct {
-    std::string line;
-    std::string hint;
-  } cases[] = {
+  const HintCase cases[] = {
       {"R 150 1\xe2\x82\xac"
        "50",
        "a currency sign between digits: 1.50 or 150?"},
@@ -213,10 +214,7 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"R 150 1.5c", "a unit or '%' behind the unit price: write 1.5"},
       {"S 5c", "a unit or '%' behind the quantity: write 5"},
   };
-  for (const auto& c : cases) {
-    const std::string first = FirstLine(c.line);
-    EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
-  }
+  ExpectHints(cases);
 }
 
 // A cause of the file or the line as a whole is named only where it holds:
@@ -249,16 +247,7 @@ TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found 'Ending'"},
   };
-  for (const auto& c : cases) {
-    std::string first;
-    ForEachProblem(c.file, [&first](const Diagnostic& d) {
-      if (first.empty()) {
-        const std::string text = format_diagnostic(d);
-        first = text.substr(0, text.find('\n'));
-      }
-    });
-    EXPECT_EQ(c.first, first) << c.file;
-  }
+  for (const auto& c : cases) EXPECT_EQ(c.first, FirstLineOf(c.file)) << c.file;
 }
 
 }  // namespace
