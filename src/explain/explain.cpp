@@ -37,45 +37,34 @@ std::string character_at(std::string_view line, Position where) {
   return std::string(rest.substr(0, character_length(rest)));
 }
 
-// The text from where on line up to the next white space or the line end,
-// as much of it as a message quotes: cut short, it ends before a character
-// that it would cut in two.
-std::string word_at(std::string_view line, Position where) {
+// The length bytes of line from where, as many of them as a message
+// quotes: cut short, they end before a character that they would cut in two.
+std::string quoted_part(std::string_view line, Position where, size_t length) {
   const std::string_view rest = line.substr(where.column - 1);
-  size_t end = 0;
-  while (end < rest.size() && end < kFoundBytes &&
-         !is_space(static_cast<unsigned char>(rest[end]))) {
-    ++end;
-  }
+  size_t end = std::min(length, kFoundBytes);
   const size_t whole = end;
   while (end < rest.size() && end > 0 && (rest[end] & 0xc0) == 0x80) --end;
   return std::string(rest.substr(0, end > 0 ? end : whole));
 }
 
+// The word at where on line, up to the next white space or the line end, as
+// a message quotes it; the character there where no word starts.
 std::string word_or_character_at(std::string_view line, Position where) {
-  std::string word = word_at(line, where);
+  // No more than a quote shows is looked at.
+  const std::string_view rest = line.substr(where.column - 1, kFoundBytes + 1);
+  const size_t length =
+      std::find_if(rest.begin(), rest.end(), is_space) - rest.begin();
+  std::string word = quoted_part(line, where, length);
   return word.empty() ? character_at(line, where) : word;
 }
 
-// The text found at a problem, as a diagnostic quotes it.
+// The text found at a problem, as a diagnostic quotes it: where no word is
+// found at a type or a line end, the character there.
 std::string found_at(const Problem& p) {
-  switch (p.kind) {
-    case ProblemKind::kUnknownType:
-    case ProblemKind::kTextAtLineEnd:
-      return word_or_character_at(p.line, p.where);
-    case ProblemKind::kOutOfRange:
-    case ProblemKind::kEndMidLine:
-    case ProblemKind::kTextBehindTerminator:
-      return std::string(
-          p.line.substr(p.where.column - 1, std::min(p.found, kFoundBytes)));
-    case ProblemKind::kNoNumber:
-    case ProblemKind::kNotANumber:
-    case ProblemKind::kPriceTooLarge:
-    case ProblemKind::kTextAfterNumber:
-      return word_at(p.line, p.where);
-    default:
-      return "";
-  }
+  std::string found = quoted_part(p.line, p.where, p.found);
+  const bool character = p.kind == ProblemKind::kUnknownType ||
+                         p.kind == ProblemKind::kTextAtLineEnd;
+  return found.empty() && character ? character_at(p.line, p.where) : found;
 }
 
 // Adds the note that a problem gets: where its transaction began, if that
