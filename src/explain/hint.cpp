@@ -29,7 +29,8 @@ Reading other_reading(Mistake m) {
 // The hint that a reading of spot's line gives, if its repair undid a
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
-// certain here: *marks names the readings that the line calls for besides.
+// certain here: *marks, unless marks is null, names the readings that the
+// line calls for besides.
 Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
              std::string* whole, std::vector<Reading>* marks) {
   Hint hint;
@@ -38,7 +39,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
     const Reading other = other_reading(a.mistake);
-    if (other != Reading::kAsTyped &&
+    if (marks != nullptr && other != Reading::kAsTyped &&
         std::find(marks->begin(), marks->end(), other) == marks->end()) {
       marks->push_back(other);
     }
@@ -98,8 +99,7 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
     return typed;
   }
   std::string other_whole;
-  std::vector<Reading> more;
-  Hint other = read_as(spot, at, end, marks[0], &other_whole, &more);
+  Hint other = read_as(spot, at, end, marks[0], &other_whole, nullptr);
   const Suggestion& a = other.suggestion;
   const Suggestion& b = typed.suggestion;
   if (a.certain && b.certain && a.text != b.text) {
