@@ -23,6 +23,12 @@ bool EndsWith(const std::string& text, const std::string& end) {
          text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The hint of a first line: what stands behind its last "; ".
+std::string HintOf(const std::string& first) {
+  const size_t at = first.rfind("; ");
+  return at == std::string::npos ? "" : first.substr(at + 2);
+}
+
 struct HintCase {
   std::string line;  // a line of the file, behind which the file ends
   std::string hint;  // what its first diagnostic ends with, behind "; "
@@ -33,7 +39,7 @@ template <size_t count>
 void ExpectHints(const HintCase (&cases)[count]) {
   for (const HintCase& c : cases) {
     const std::string first = FirstLineOf(c.line + "\n \n");
-    EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
+    EXPECT_EQ(c.hint, HintOf(first)) << c.line << "\n" << first;
   }
 }
 
@@ -124,7 +130,8 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"R\xc3\xa9"
        "ception 10 1.5",
        "a type is one letter: write R 10 1.5"},
-      {"S 5 \xd1\x88\xd1\x82", "a unit or '%' behind the quantity: write S 5"},
+      {"S 5 \xd1\x88\xd1\x82",
+       "a unit or '%' behind the quantity: remove '\xd1\x88\xd1\x82'"},
       {"r 150 " + p35, "types are upper case: use 'R', 'S' or 'P'"},
       {"R;150;" + p35,
        "the fields are separated by spaces: use spaces between them"},
@@ -152,14 +159,14 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
        "a line number, list marker or time stamp in front of the "
        "type: write S 5"},
       {"1. S " + zeros,
-       "a line number, list marker or time stamp in front "
-       "of the type: remove it"},
-      {"R 150 1..50", "a second decimal point: write 1.50"},
-      {"R 150 5.-", "a dash for no cents: write 5"},
-      {"R 150 5,--", "a dash for no cents: write 5"},
-      {"S 5 ok", "a unit or '%' behind the quantity: write S 5"},
-      {"S 5 two", "a note behind the numbers: remove it"},
-      {"P 30  5", "a number too many for 'P': remove it"},
+       "a line number, list marker or time stamp in front of the type: remove "
+       "'1. '"},
+      {"R 150 1..50", "a second decimal point: remove '.'"},
+      {"R 150 5.-", "a dash for no cents: remove '.-'"},
+      {"R 150 5,--", "a dash for no cents: remove ',--'"},
+      {"S 5 ok", "a unit or '%' behind the quantity: remove 'ok'"},
+      {"S 5 two", "a note behind the numbers"},
+      {"P 30  5", "a number too many for 'P': remove '5'"},
   };
   ExpectHints(cases);
 }
@@ -174,7 +181,7 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
       {"1234567890123456",
        "a number where the type belongs: start the line with its type"},
       {"12345678901234567", ""},
-      {"R 1,500 1.5", "a thousands separator: write 1500"},
+      {"R 1,500 1.5", "a thousands separator: remove ','"},
       {"R 1,5000 1.5",
        "a quantity is a whole number: give it without a "
        "fraction"},
@@ -184,7 +191,7 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
     if (c.hint.empty()) {
       EXPECT_TRUE(EndsWith(first, "'" + c.line + "'")) << first;
     } else {
-      EXPECT_TRUE(EndsWith(first, "; " + c.hint)) << c.line << "\n" << first;
+      EXPECT_EQ(c.hint, HintOf(first)) << c.line << "\n" << first;
     }
   }
 }
@@ -201,9 +208,9 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
        "50",
        "a currency sign between digits: 1.50 or 150?"},
       {"R 150 1$500", "a currency sign between digits: 1.500 or 1500?"},
-      {"S 1$5", "a currency sign or code: write 15"},
-      {"R 1$500 2", "a currency sign or code: write 1500"},
-      {"R 150 $1.50", "a currency sign or code: write 1.50"},
+      {"S 1$5", "a currency sign or code: remove '$'"},
+      {"R 1$500 2", "a currency sign or code: remove '$'"},
+      {"R 150 $1.50", "a currency sign or code: remove '$'"},
       {"S |00", "a '|' beside digits, maybe the digit 1: S 100 or S 00?"},
       {"R 1|0 2",
        "a '|' beside digits, maybe the digit 1: put 1 or a space "
@@ -211,8 +218,8 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"R|150|1.50", "the fields are separated by spaces: write R 150 1.50"},
       {"R 150 50\xc2\xa2", "a price in cents: 0.50 or 50?"},
       {"R 150 150c", "a price in cents: 1.50 or 150?"},
-      {"R 150 1.5c", "a unit or '%' behind the unit price: write 1.5"},
-      {"S 5c", "a unit or '%' behind the quantity: write 5"},
+      {"R 150 1.5c", "a unit or '%' behind the unit price: remove 'c'"},
+      {"S 5c", "a unit or '%' behind the quantity: remove 'c'"},
   };
   ExpectHints(cases);
 }
@@ -239,10 +246,9 @@ TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
        "transaction.txt:2:1: error: expected a discount in percent (a whole "
        "number) after 'P', found 'PK\\x03\\x04'"},
       {"S 1\n\xef\xbb\xbfS 2\n \n",
-       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found '<U+FEFF>S' "
-       "(U+FEFF ZERO WIDTH NO-BREAK SPACE); an invisible character: remove "
-       "it"},
+       "transaction.txt:2:1: error: expected a type ('R', 'S' or 'P') or a "
+       "space, found '<U+FEFF>S' (U+FEFF); an invisible character: remove "
+       "'<U+FEFF>'"},
       {"S 1\nEnding\n \n",
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found 'Ending'"},

@@ -255,7 +255,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
                               "ten", Line("S ten")),
                          "a number in words", "use digits"),
-                Suggestion{2, 5, "10", true}),
+                Suggestion{2, 5, "10", true, ""}),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found 'ten'; a number in words: write 10\n"
        "    1 | S ten\n"
@@ -264,7 +264,7 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
                               "ten", Line("S ten")),
                          "a number in words", "use digits"),
-                Suggestion{2, 5, "10", false}),
+                Suggestion{2, 5, "10", false, ""}),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
        "'S', found 'ten'; a number in words: use digits\n"
        "    1 | S ten\n"

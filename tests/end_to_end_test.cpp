@@ -286,7 +286,8 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
        "5\n",
        kAt + "1:5: error: expected a unit price (a number) after the quantity, "
              "found '\xe2\x82\xac"
-             "5' (U+20AC EURO SIGN); a currency sign or code: write 5"},
+             "5' (U+20AC EURO SIGN); a currency sign or code: remove "
+             "'\xe2\x82\xac'"},
       {"\xef\xbb\xbfS 1\n",
        kAt +
            "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
@@ -312,7 +313,7 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
       {"S 1\t%\n \n",
        kAt + "1:5: warning: expected the end of the line after the "
              "quantity, found '%'; it is taken for the line end; a unit or "
-             "'%' behind the quantity: write S 1"},
+             "'%' behind the quantity: remove '%'"},
       {"R 1 2\t \t", ""},  // blanks, then the end of the file
       {"S 1\t\n", ""},
   };

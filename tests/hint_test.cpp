@@ -37,15 +37,15 @@ const HintCase kLineCases[] = {
      "letter: write R 10 1.5"},
     {"R 150 1.50P 30",
      "1:11: warning: expected the end of the line after the unit price, found "
-     "'P'; it is taken for the line end; two transactions on one line: break "
-     "the line between them"},
+     "'P'; it is taken for the line end; two transactions on one line: start "
+     "'P 30' on a line of its own"},
     {"S 5\xe2\x80\xa8S 6",
      "1:4: warning: expected a line end after the quantity, found '<U+2028>S' "
      "(U+2028); its first byte is taken for it; a line or paragraph separator: "
-     "break the line there"},
+     "start 'S 6' on a line of its own"},
     {"R0\" \" 5",
      "1:3: warning: the quantity ends where '\"' begins; quotes around a "
-     "field: write 0"},
+     "field: remove '\" \"'"},
     {"R 1\xe2\x80\xaf"
      "500 2,50",
      "1:4: warning: the quantity ends where '\xe2\x80\xaf"
@@ -67,38 +67,38 @@ const HintCase kLineCases[] = {
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'\xef\xbc\x84"
-     "1.50' (U+FF04 FULLWIDTH DOLLAR SIGN); a currency sign or code: write "
-     "1.50"},
+     "1.50' (U+FF04 FULLWIDTH DOLLAR SIGN); a currency sign or code: remove "
+     "'\xef\xbc\x84'"},
     {"P 30\xc2\xa0%",
      "1:5: warning: expected a line end after the discount, found '\xc2\xa0%' "
      "(U+00A0); its first byte is taken for it; a unit or '%' behind the "
-     "discount: write P 30"},
+     "discount: remove '\xc2\xa0%'"},
     {"S 1;S 2",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "';S'; ';' is taken for the line end; two transactions on one line: break "
-     "the line between them"},
+     "';S'; ';' is taken for the line end; two transactions on one line: start "
+     "'S 2' on a line of its own"},
     {"S 1,500.",
      "1:4: warning: expected the end of the line after the quantity, found "
      "',500.'; ',' is taken for the line end; a thousands separator: write "
      "1500"},
     {"R 1,500 1.50",
      "1:4: warning: the quantity ends where ',500' begins; a thousands "
-     "separator: write 1500"},
+     "separator: remove ','"},
     {"R 10 1,250.00",
      "1:7: warning: expected the end of the line after the unit price, found "
-     "',250.00'; ',' is taken for the line end; a thousands separator: write "
-     "1250.00"},
+     "',250.00'; ',' is taken for the line end; a thousands separator: remove "
+     "','"},
     {"R 10 1.500,00",
      "1:11: warning: expected the end of the line after the unit price, found "
      "',00'; ',' is taken for the line end; a thousands separator: write "
      "1500.00"},
     {"R 1'500 2.50",
      "1:4: warning: the quantity ends where '\\'500' begins; a thousands "
-     "separator: write 1500"},
+     "separator: remove '\\''"},
     {"S 1.500",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "'.500'; '.' is taken for the line end; a thousands separator: write "
-     "1500"},
+     "'.500'; '.' is taken for the line end; a thousands separator: remove "
+     "'.'"},
     {"R 10 1,500",
      "1:7: warning: expected the end of the line after the unit price, found "
      "',500'; ',' is taken for the line end; a ',' that may separate thousands "
@@ -117,11 +117,11 @@ const HintCase kLineCases[] = {
      "whole number"},
     {"R 150, 1.50",
      "1:6: warning: the quantity ends where ',' begins; the fields are "
-     "separated by spaces: write R 150 1.50"},
+     "separated by spaces: remove ','"},
     {"R 150 1.50,",
      "1:11: warning: expected the end of the line after the unit price, found "
      "','; it is taken for the line end; the fields are separated by spaces: "
-     "write R 150 1.50"},
+     "remove ','"},
     {"\"R\",\"150\",\"1.50\"",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '\"R\",\"150\",\"1.50\"'; the fields "
@@ -144,56 +144,57 @@ const HintCase kLineCases[] = {
     {"S 1 5000",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'5000'; '5' is taken for the line end; a number too many for 'S': remove "
-     "it"},
+     "'5000'"},
     {"R 150 1.50 2.00",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'2.00'; '2' is taken for the line end; a number too many for 'R': remove "
-     "it"},
+     "'2.00'"},
     {"S 5 6",
      "1:5: warning: expected the end of the line after the quantity, found "
-     "'6'; it is taken for the line end; a number too many for 'S': remove it"},
+     "'6'; it is taken for the line end; a number too many for 'S': remove "
+     "'6'"},
     {"R 150 1.50 S 5",
      "1:12: warning: expected the end of the line after the unit price, found "
-     "'S'; it is taken for the line end; two transactions on one line: break "
-     "the line between them"},
+     "'S'; it is taken for the line end; two transactions on one line: start "
+     "'S 5' on a line of its own"},
     {"R 150 1.50 each",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'each'; 'e' is taken for the line end; a unit or '%' behind the unit "
-     "price: write R 150 1.50"},
+     "price: remove 'each'"},
     {"R 150 1.50 // received",
      "1:12: warning: expected the end of the line after the unit price, found "
-     "'//'; '/' is taken for the line end; a note behind the numbers: write R "
-     "150 1.50"},
+     "'//'; '/' is taken for the line end; a note behind the numbers: remove "
+     "'// received'"},
     {"P 10%",
      "1:5: warning: expected the end of the line after the discount, found "
      "'%'; it is taken for the line end; a unit or '%' behind the discount: "
-     "write 10"},
+     "remove '%'"},
     {"S 150pcs",
      "1:6: warning: expected the end of the line after the quantity, found "
      "'pcs'; 'p' is taken for the line end; a unit or '%' behind the quantity: "
-     "write 150"},
+     "remove 'pcs'"},
     {"R 20 3.10EUR",
      "1:10: warning: expected the end of the line after the unit price, found "
-     "'EUR'; 'U' is taken for the line end; a currency sign or code: write "
-     "3.10"},
+     "'EUR'; 'U' is taken for the line end; a currency sign or code: remove "
+     "'EUR'"},
     {"R 150 USD 1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'USD'; a currency sign or code: write R 150 1.50"},
+     "'USD'; a currency sign or code: remove 'USD'"},
     {"R 150 $1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'$1.50'; a currency sign or code: write 1.50"},
+     "'$1.50'; a currency sign or code: remove '$'"},
     {"R 150 $ 1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'$'; a currency sign or code: write R 150 1.50"},
+     "'$'; a currency sign or code: remove '$'"},
     {"R 150 \xc2\xa3"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'\xc2\xa3"
-     "1.50' (U+00A3 POUND SIGN); a currency sign or code: write 1.50"},
+     "1.50' (U+00A3 POUND SIGN); a currency sign or code: remove '\xc2\xa3'"},
     {"R 150 1.50\xe2\x82\xac",
-     "1:11: warning: expected the end of the line after the unit price, found "
-     "'\xe2\x82\xac' (U+20AC EURO SIGN); its first byte is taken for the line "
-     "end; a currency sign or code: write 1.50"},
+     "1:11: warning: expected a line end after the unit price, found "
+     "'\xe2\x82\xac' (U+20AC); its first byte is taken for it; a currency sign "
+     "or code: remove '\xe2\x82\xac'"},
     {"R \xef\xbc\x91\xef\xbc\x95\xef\xbc\x90 1.50",
      "1:3: error: expected a quantity (a whole number) after 'R', found "
      "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90' (U+FF11 FULLWIDTH DIGIT ONE); "
@@ -245,12 +246,12 @@ const HintCase kLineCases[] = {
      "exponent: write 1000"},
     {"S 5.",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "'.'; it is taken for the line end; a quantity is a whole number: write "
-     "5"},
+     "'.'; it is taken for the line end; a quantity is a whole number: remove "
+     "'.'"},
     {"S 5.00",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'.00'; '.' is taken for the line end; a quantity is a whole number: "
-     "write 5"},
+     "remove '.00'"},
     {"S 2.5",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'.5'; '.' is taken for the line end; a quantity is a whole number: give "
@@ -261,11 +262,11 @@ const HintCase kLineCases[] = {
      "it without a fraction"},
     {"R 150 1..50",
      "1:9: warning: expected the end of the line after the unit price, found "
-     "'.50'; '.' is taken for the line end; a second decimal point: write "
-     "1.50"},
+     "'.50'; '.' is taken for the line end; a second decimal point: remove "
+     "'.'"},
     {"R 150 1.50.",
      "1:11: warning: expected the end of the line after the unit price, found "
-     "'.'; it is taken for the line end; a second decimal point: write 1.50"},
+     "'.'; it is taken for the line end; a second decimal point: remove '.'"},
     {"Receive 150 1.50",
      "1:1: error: expected a quantity (a whole number) after 'R', found "
      "'Receive'; a type is one letter: write R 150 1.50"},
@@ -305,11 +306,11 @@ const HintCase kLineCases[] = {
      "150 1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "'<U+200B>150' (U+200B ZERO WIDTH SPACE); an invisible character: remove "
-     "it"},
+     "'<U+200B>'"},
     {"S 5\xe2\x80\x8b",
-     "1:4: warning: expected the end of the line after the quantity, found "
-     "'<U+200B>' (U+200B ZERO WIDTH SPACE); its first byte is taken for the "
-     "line end; an invisible character: remove it"},
+     "1:4: warning: expected a line end after the quantity, found '<U+200B>' "
+     "(U+200B); its first byte is taken for it; an invisible character: remove "
+     "'<U+200B>'"},
     {"R 150 \x80"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
@@ -334,8 +335,7 @@ const HintCase kLineCases[] = {
      "'one'; a number in words: use digits"},
     {"R 12 3 dollars 50",
      "1:8: warning: expected the end of the line after the unit price, found "
-     "'dollars'; 'd' is taken for the line end; a note behind the numbers: "
-     "remove it"},
+     "'dollars'; 'd' is taken for the line end; a note behind the numbers"},
     {"S 1k",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'k'; it is taken for the line end"},
@@ -344,17 +344,17 @@ const HintCase kLineCases[] = {
      "'twenty'; a number in words: write 20"},
     {"S 5, P 10",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "','; it is taken for the line end; two transactions on one line: break "
-     "the line between them"},
+     "','; it is taken for the line end; two transactions on one line: start "
+     "'P 10' on a line of its own"},
     {"R 150 ,99",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "',99'; a decimal comma: write 0.99"},
     {"R 150 @ 1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'@'; the fields are separated by spaces: write R 150 1.50"},
+     "'@'; the fields are separated by spaces: remove '@'"},
     {"R: 150 1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found ':'; "
-     "the fields are separated by spaces: write R 150 1.50"},
+     "the fields are separated by spaces: remove ':'"},
 };
 
 // Checks each case: its line, behind which a line ends the transactions,
@@ -436,8 +436,8 @@ TEST(HintTest, NamesAFileOfTheWrongKind) { ExpectFirstLines(kFileCases); }
 // transaction read from behind a character taken for the line end.
 TEST(HintTest, AnErrorThatFollowsAWarningPointsToIt) {
   EXPECT_EQ(
-      "1:4: error: expected a unit price (a number) after the quantity, "
-      "found ',500'; as warned above, a thousands separator: write 1500",
+      "1:4: error: expected a unit price (a number) after the quantity, found "
+      "',500'; as warned above, a thousands separator: remove ','",
       FirstLines("R 1,500 1.50\n \n")[1]);
   EXPECT_EQ(
       "3:1: error: expected a quantity (a whole number) after 'R', found the "
@@ -576,7 +576,7 @@ TEST(HintTest, LooksAtTheWholeLine) {
   EXPECT_EQ("1:" + std::to_string(8 + price.size()) +
                 ": warning: expected the end of the line after the unit "
                 "price, found '2.00'; '2' is taken for the line end; a number "
-                "too many for 'R': remove it",
+                "too many for 'R': remove '2.00'",
             FirstLines("R 150 " + price + " 2.00\n \n")[0]);
   const std::string long_line = "R 150 1.50 " + std::string(2000, 'x');
   EXPECT_EQ(

@@ -172,18 +172,19 @@ constexpr struct {
   const char* advice;
   bool certain;
   int priority;
+  Fix fix = Fix::kWrite;
 } kMistakes[] = {
-    {kLineBreak, "a line or paragraph separator", Names::kNothing, "",
-     "break the line there", false, 0},
-    {kInvisible, "an invisible character", Names::kNothing, "", "remove it",
-     false, 1},
+    {kLineBreak, "a line or paragraph separator", Names::kNothing, "", "",
+     false, 0, Fix::kBreak},
+    {kInvisible, "an invisible character", Names::kNothing, "", "", false, 1,
+     Fix::kRemove},
     {kSecondTransaction, "two transactions on one line", Names::kNothing, "",
-     "break the line between them", false, 2},
-    {kLeadingBlank, "white space in front of the type", Names::kNothing, "",
-     "remove it", true, 3},
+     "", false, 2, Fix::kBreak},
+    {kLeadingBlank, "white space in front of the type", Names::kNothing, "", "",
+     true, 3, Fix::kRemove},
     {kListMarker,
      "a line number, list marker or time stamp in front of the type",
-     Names::kNothing, "", "remove it", true, 4},
+     Names::kNothing, "", "", true, 4, Fix::kRemove},
     {kFieldNames, "field names in front of the values", Names::kNothing, "",
      "remove them", true, 5},
     {kTypeWord, "a type is one letter", Names::kNothing, "",
@@ -200,8 +201,8 @@ constexpr struct {
      "remove it", true, 11},
     {kSignBetweenDigits, "a currency sign between digits", Names::kNothing, "",
      "use '.' or no sign", false, 12},
-    {kCurrency, "a currency sign or code", Names::kNothing, "", "remove it",
-     true, 13},
+    {kCurrency, "a currency sign or code", Names::kNothing, "", "", true, 13,
+     Fix::kRemove},
     {kFullWidth, "full-width characters", Names::kNothing, "", "use ASCII",
      true, 14},
     {kOtherDigits, "digits of another script", Names::kNothing, "",
@@ -232,14 +233,14 @@ constexpr struct {
      "give it without a fraction", false, 27},
     {kExtraPoint, "a second decimal point", Names::kNothing, "", "remove it",
      true, 28},
-    {kUnit, "a unit or '%' behind the ", Names::kNumber, "", "remove it", true,
-     29},
-    {kTooMany, "a number too many for '", Names::kType, "'", "remove it", false,
-     30},
-    {kNote, "a note behind the numbers", Names::kNothing, "", "remove it", true,
-     31},
-    {kNoteWithNumber, "a note behind the numbers", Names::kNothing, "",
-     "remove it", false, 32},  // it may hold a number
+    {kUnit, "a unit or '%' behind the ", Names::kNumber, "", "", true, 29,
+     Fix::kRemove},
+    {kTooMany, "a number too many for '", Names::kType, "'", "", false, 30,
+     Fix::kRemove},
+    {kNote, "a note behind the numbers", Names::kNothing, "", "", true, 31,
+     Fix::kRemove},
+    {kNoteWithNumber, "a note behind the numbers", Names::kNothing, "", "",
+     false, 32},  // it may hold a number
     {kOtherSpace, "a space that is not an ordinary space", Names::kNothing, "",
      "use an ordinary space", true, 33},
 };
@@ -269,8 +270,8 @@ CauseWords words(Mistake m, Field field) {
   const std::string named = row.names == Names::kNumber ? w.noun
                             : row.names == Names::kType ? std::string(1, w.type)
                                                         : "";
-  return {row.before + named + row.after, row.advice, row.certain,
-          row.priority};
+  return {row.before + named + row.after, row.advice, row.certain, row.priority,
+          row.fix};
 }
 
 int priority_of(Mistake m) { return kMistakes[m].priority; }

@@ -49,14 +49,19 @@ struct FieldWords {
 };
 FieldWords words(Field field);
 
+// How a mistake is fixed: by writing the repaired text, by removing the
+// bytes that show it, or by breaking the line in front of what follows.
+enum class Fix { kWrite, kRemove, kBreak };
+
 // A likely cause of a mistake in a number or a line, in words: the cause,
 // named after the problem ("a thousands separator"), and what to do where
-// no text to write is offered ("remove it").
+// no edit is offered ("use '.'"); empty where only an edit says what to do.
 struct CauseWords {
   std::string cause;
   const char* advice;
   bool certain;  // whether a fix for it can be offered as text to write
   int priority;  // where several meet at a problem, the lowest is named
+  Fix fix;
 };
 
 // Returns the words of mistake m, in a number read into field.

@@ -123,7 +123,7 @@ std::string format_located(const char* kind, Position where,
 
 }  // namespace
 
-std::string quote(std::string_view text, bool brief) {
+std::string quote(std::string_view text, bool brief, bool with_name) {
   std::string quoted = "'";
   size_t i = 0;
   size_t columns = 0;
@@ -138,7 +138,7 @@ std::string quote(std::string_view text, bool brief) {
     i += shown.bytes;
   }
   quoted += i < text.size() ? "...'" : "'";
-  if (named == 0) return quoted;
+  if (named == 0 || !with_name) return quoted;
   const std::string name = name_of(named);
   // Brief, the code point alone: "U+202F".
   return quoted + " (" + (brief ? name.substr(0, name.find(' ')) : name) + ")";
@@ -164,8 +164,15 @@ std::string format_hidden_warnings(long shown, long hidden) {
 
 std::string format_first_line(const Diagnostic& d) {
   std::string hint = d.cause;
-  const std::string action =
-      d.suggestion.certain ? "write " + d.suggestion.text : d.advice;
+  const Suggestion& edit = d.suggestion;
+  // Briefly, and without the name of a character that the message names.
+  const std::string named =
+      quote(edit.named, true, d.found.find(edit.named) == std::string::npos);
+  const std::string action = !edit.certain       ? d.advice
+                             : edit.text.empty() ? "remove " + named
+                             : edit.text[0] == '\n'
+                                 ? "start " + named + " on a line of its own"
+                                 : "write " + edit.text;
   if (!hint.empty() && !action.empty()) hint += ": " + action;
   std::string said = d.whole_file ? hint : d.message;
   if (!d.whole_file && !hint.empty()) said += "; " + hint;

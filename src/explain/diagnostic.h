@@ -41,14 +41,18 @@ struct Excerpt {
 };
 
 // A piece of advice as an edit of the problem's line: write text in place
-// of its bytes [begin, end).
+// of its bytes [begin, end). An empty text removes them, and a text that
+// starts with a line feed breaks the line there.
 struct Suggestion {
   size_t begin = 0;
   size_t end = 0;
   std::string text;
-  // Whether the edit is sure to be right, and reads back: only then is it
-  // offered as text to write.
+  // Whether the edit is offered: it is sure to be right, and the file so
+  // edited reads as it should.
   bool certain = false;
+  // What its words quote: the bytes it removes, or the text that it puts
+  // on a line of its own.
+  std::string named;
 };
 
 // A place that a diagnostic points at besides its own, with its words.
@@ -83,8 +87,9 @@ struct Diagnostic {
 std::string format_first_line(const Diagnostic& d);
 
 // Returns the diagnostic's text: its first line (file name, line and
-// column, "error" or "warning", the message and its hint: the cause and
-// "write" with the suggestion's text if it is certain, else the advice),
+// column, "error" or "warning", the message and its hint: the cause and,
+// if the suggestion is certain, its edit in words ("write 1500", "remove
+// '$'", "start 'P 30' on a line of its own"), else the advice),
 // then its excerpt with a caret under the column and '~' under the rest of
 // the text found there, then its note in the same form. Each line ends in a
 // line feed.
@@ -114,7 +119,8 @@ std::string format_file_error(const char* what, int errnum);
 // <U+XXXX>. The first character outside ASCII is named behind the quote:
 // '<U+200B>5' (U+200B ZERO WIDTH SPACE).
 // A brief quote shows at most kBriefColumns and names the character by its
-// code point alone.
-std::string quote(std::string_view text, bool brief = false);
+// code point alone; without with_name, it names none.
+std::string quote(std::string_view text, bool brief = false,
+                  bool with_name = true);
 
 #endif  // WIDGET_STOCK_DIAGNOSTIC_H_

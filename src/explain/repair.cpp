@@ -354,20 +354,39 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
   return reads_cleanly(*repaired);
 }
 
-bool reads_cleanly(std::string_view line) {
-  std::string text = std::string(line) + "\n";
-  FILE* file = fmemopen(&text[0], text.size(), "r");
-  if (file == nullptr) return false;
+long transactions_read(std::string_view text) {
+  std::string copy(text);
+  FILE* file = fmemopen(&copy[0], copy.size(), "r");
+  if (file == nullptr) return -1;
   bool clean = true;
+  long count = 0;
   {
     TransactionReader reader(file, [&clean](const Problem&) { clean = false; });
     Record r;
     const Problem* error = nullptr;
     int status = 0;
-    while ((status = reader.read_transaction(&r, &error)) == 0) {
-    }
+    while ((status = reader.read_transaction(&r, &error)) == 0) ++count;
     clean = clean && status == 1;
   }
   std::fclose(file);
-  return clean;
+  return clean ? count : -1;
+}
+
+bool reads_cleanly(std::string_view line) {
+  return transactions_read(std::string(line) + "\n") >= 0;
+}
+
+long transactions_on(std::string_view line) {
+  long count = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char type =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+    if (!is_type(type) ||
+        (i > 0 && std::isalpha(static_cast<unsigned char>(line[i - 1]))))
+      continue;
+    const size_t number = line.find_first_not_of(kBlanks, i + 1);
+    count +=
+        number != std::string_view::npos && starts_number(line.substr(number));
+  }
+  return count;
 }

@@ -49,9 +49,19 @@ struct Repair {
   }
 };
 
-// Whether line reads, by the reader itself, with no problem at all: as
-// transactions, each whole, in range and finite, with nothing behind.
+// Reads text as a file, by the reader itself. Returns how many
+// transactions it reads, or -1 if it finds any problem: each must be whole,
+// in range and finite, with nothing behind it.
+long transactions_read(std::string_view text);
+
+// Whether line reads, as a file of that one line, with no problem at all.
 bool reads_cleanly(std::string_view line);
+
+// Returns how many transactions stand on line, as a person reads it: each
+// a type letter, upper or lower case, not inside a word, with a number
+// behind it ("R 10 1.5P 30" holds two). A repair that reads as fewer has
+// lost one.
+long transactions_on(std::string_view line);
 
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
