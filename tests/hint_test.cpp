@@ -192,9 +192,9 @@ const HintCase kLineCases[] = {
      "'\xc2\xa3"
      "1.50' (U+00A3 POUND SIGN); a currency sign or code: remove '\xc2\xa3'"},
     {"R 150 1.50\xe2\x82\xac",
-     "1:11: warning: expected a line end after the unit price, found "
-     "'\xe2\x82\xac' (U+20AC); its first byte is taken for it; a currency sign "
-     "or code: remove '\xe2\x82\xac'"},
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'\xe2\x82\xac' (U+20AC EURO SIGN); its first byte is taken for the line "
+     "end; a currency sign or code: remove '\xe2\x82\xac'"},
     {"R \xef\xbc\x91\xef\xbc\x95\xef\xbc\x90 1.50",
      "1:3: error: expected a quantity (a whole number) after 'R', found "
      "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90' (U+FF11 FULLWIDTH DIGIT ONE); "
@@ -556,6 +556,184 @@ TEST(HintTest, EveryTextToWriteReadsBack) {
     });
   }
   EXPECT_LT(3000, written);  // the lines do give texts to write
+}
+
+// A line of one or two transactions as people mistype them: each its type
+// and its numbers, with mistakes drawn from a grammar of them; *count is
+// how many transactions it holds.
+std::string RandomMistakes(std::mt19937* random, int* count) {
+  const auto pick = [random](const auto& list) {
+    return std::string(list[(*random)() % (sizeof list / sizeof list[0])]);
+  };
+  const auto one_in = [random](unsigned n) { return (*random)() % n == 0; };
+  // Types, by the type they stand for: as typed, in lower case, as a word
+  // of any script, full width, behind a marker, and look-alike letters
+  // (Cyrillic ER and Greek RHO for 'P', Cyrillic DZE for 'S').
+  static const char* const kR[] = {"R",
+                                   "r",
+                                   "Receive",
+                                   "R\xc3\xa9"
+                                   "ception",
+                                   "\xef\xbc\xb2",
+                                   "- R",
+                                   "1. R",
+                                   "\"R\"",
+                                   "type=R"};
+  static const char* const kS[] = {"S",       "s",        "Sale",
+                                   "Verkauf", "\xd0\x85", "S:"};
+  static const char* const kP[] = {"P",        "p",        "Promo",
+                                   "\xd0\xa0", "\xce\xa1", "P)"};
+  // Numbers: whole ones and prices, with marks, letters and separators
+  // between digits, digits of other scripts, signs, units and words.
+  static const char* const kWhole[] = {"150",
+                                       "5",
+                                       "1,500",
+                                       "1.500",
+                                       "1'500",
+                                       "1\xe2\x80\x99"
+                                       "500",
+                                       "1 500",
+                                       "1\xc2\xa0"
+                                       "500",
+                                       "1O0",
+                                       "1o0",
+                                       "1l0",
+                                       "1I0",
+                                       "|00",
+                                       "1|0",
+                                       "5.-",
+                                       "5.0",
+                                       "\xd9\xa3\xd9\xa0",
+                                       "\xef\xbc\x93\xef\xbc\x90",
+                                       "\xe0\xa5\xa7\xe0\xa5\xab",
+                                       "\xe2\x80\x93"
+                                       "5",
+                                       "1e3",
+                                       "ten",
+                                       "30%",
+                                       "10 pcs",
+                                       "10 \xd1\x88\xd1\x82",
+                                       "2 St\xc3\xbc"
+                                       "ck",
+                                       "1\xe2\x82\xac"
+                                       "5",
+                                       "\"5\"",
+                                       "(5)"};
+  static const char* const kPrice[] = {"1.50",
+                                       "1,50",
+                                       "1\xe2\x82\xac"
+                                       "50",
+                                       "1$50",
+                                       "1'50",
+                                       "1\xe2\x80\x99"
+                                       "50",
+                                       "1h50",
+                                       "50\xc2\xa2",
+                                       "50c",
+                                       "5.-",
+                                       "5,--",
+                                       "$1.50",
+                                       "1.50 EUR",
+                                       "\xe2\x82\xac"
+                                       "1,50",
+                                       "1,234.56",
+                                       "1.234,56",
+                                       "(1.50)",
+                                       "1..50",
+                                       "1.5O",
+                                       "l.50",
+                                       "\xd9\xa1\xd9\xab\xd9\xa5",
+                                       "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95",
+                                       "2.5",
+                                       "0.99"};
+  static const char* const kGaps[] = {
+      " ", " ", " ",        "  ",           "\t",          ",",
+      ";", "|", "\xc2\xa0", "\xe2\x80\x89", "\xe2\x80\x8b"};
+  // Between two transactions: blanks, separators, line and paragraph
+  // separators, NEL, invisible characters, or nothing.
+  static const char* const kJoins[] = {" ",
+                                       "",
+                                       "; ",
+                                       ", ",
+                                       " | ",
+                                       "\xe2\x80\xa8",
+                                       "\xe2\x80\xa9",
+                                       "\xc2\x85",
+                                       "\xe2\x80\x8b",
+                                       "\t"};
+  static const char* const kNotes[] = {
+      " // re\xc3\xa7u", " # \xe5\x8f\x97\xe9\xa0\x98", " (Lieferung)",
+      " thanks",         " \xd1\x88\xd1\x82",           " each",
+      " merci beaucoup"};
+  const auto transaction = [&]() {
+    const unsigned type = (*random)() % 3;
+    const auto clean = [&](const char* text) {
+      return one_in(2) ? std::string(text) : "";
+    };
+    std::string t = type == 0 ? pick(kR) : type == 1 ? pick(kS) : pick(kP);
+    std::string number = clean("150");
+    if (number.empty()) number = pick(kWhole);
+    t += pick(kGaps) + number;
+    if (type == 0) {
+      std::string price = clean("1.50");
+      if (price.empty()) price = pick(kPrice);
+      t += pick(kGaps) + price;
+    }
+    if (one_in(6)) t += pick(kNotes);
+    return t;
+  };
+  std::string line = transaction();
+  *count = 1;
+  if (one_in(3)) {
+    line += pick(kJoins) + transaction();
+    *count = 2;
+  }
+  return line;
+}
+
+// Every edit that a diagnostic offers holds on the file: put in place in a
+// line of mistakes between two good lines, the file reads with no problem,
+// as the transaction before, those that stood on the line, no fewer, and
+// the transaction after. Every first line fits an editor's list, and one
+// that names two readings says "write" nowhere.
+TEST(HintTest, EveryEditHoldsOnTheFile) {
+  std::mt19937 random(37);
+  const std::string before = "S 7\n";
+  const std::string after = "P 9\n \n";
+  int offered = 0, asked = 0;
+  for (int i = 0; i < 30000; ++i) {
+    int count = 0;
+    const std::string line = RandomMistakes(&random, &count);
+    ForEachProblem(before + line + "\n" + after, [&](const Diagnostic& d) {
+      const std::string first = format_first_line(d);
+      ASSERT_GE(kFirstLineBytes, first.size()) << line;
+      if (first.back() == '?') {
+        ++asked;
+        EXPECT_EQ(std::string::npos, first.find(": write ")) << first;
+      }
+      const Suggestion& edit = d.suggestion;
+      if (d.where.line != 2 || !edit.certain) return;
+      ++offered;
+      ASSERT_LE(edit.end, line.size());
+      const std::string fixed =
+          line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
+      int problems = 0;
+      const std::vector<Record> records =
+          RecordsOf(before + fixed + "\n" + after, &problems);
+      const std::string said =
+          "'" + line + "' edited to '" + fixed + "': " + format_diagnostic(d);
+      ASSERT_EQ(0, problems) << said;
+      ASSERT_LE(static_cast<size_t>(count + 2), records.size()) << said;
+      // A record keeps the fields that its type does not read.
+      EXPECT_TRUE(records.front().type == 'S' && records.front().quantity == 7)
+          << said;
+      EXPECT_TRUE(records.back().type == 'P' && records.back().discount == 9)
+          << said;
+    });
+  }
+  // The lines do give edits, and ask.
+  EXPECT_LT(5000, offered);
+  EXPECT_LT(100, asked);
 }
 
 // Whatever a line holds, the first line of each of its diagnostics, which

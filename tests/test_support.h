@@ -191,6 +191,23 @@ inline void ForEachFact(const std::string& text,
   if (status < 0) seen(*error);
 }
 
+// Reads text as ForEachFact() does, and returns the records read; sets
+// *problems to how many problems were found.
+inline std::vector<Record> RecordsOf(const std::string& text, int* problems) {
+  *problems = 0;
+  MemoryFile file(text);
+  TransactionReader reader(file.get(),
+                           [problems](const Problem&) { ++*problems; });
+  std::vector<Record> records;
+  Record r;
+  const Problem* error = nullptr;
+  int status = 0;
+  while ((status = reader.read_transaction(&r, &error)) == 0)
+    records.push_back(r);
+  *problems += status < 0;
+  return records;
+}
+
 // Reads text as ForEachFact() does and hands each problem's diagnostic to
 // seen, as the run explains it.
 inline void ForEachProblem(const std::string& text,

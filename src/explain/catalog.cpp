@@ -295,6 +295,7 @@ const char kBeganBehindTaken[] =
     "the transaction began behind a character taken for the line end, as "
     "warned above";
 const char kAsWarned[] = "as warned above, ";
+const char kForeignType[] = " is not a Latin letter";
 
 namespace {
 

@@ -108,6 +108,9 @@ std::string taken_for_line_end(const std::string& character);
 // end, on that line; and on a later line.
 extern const char kSeeTheNote[];
 extern const char kBeganBehindTaken[];
+// The cause of a capital of another script where the type belongs, behind
+// its name.
+extern const char kForeignType[];
 // What a hint starts with where a warning was given at its place before.
 extern const char kAsWarned[];
 

@@ -174,8 +174,8 @@ std::string format_first_line(const Diagnostic& d) {
                                  ? "start " + named + " on a line of its own"
                                  : "write " + edit.text;
   if (!hint.empty() && !action.empty()) hint += ": " + action;
-  std::string said = d.whole_file ? hint : d.message;
-  if (!d.whole_file && !hint.empty()) said += "; " + hint;
+  std::string said = d.whole_file || d.message.empty() ? hint : d.message;
+  if (!d.whole_file && !d.message.empty() && !hint.empty()) said += "; " + hint;
   return std::string(kFileName) + ":" + std::to_string(d.where.line) + ":" +
          std::to_string(d.where.column) + ": " +
          (d.warning ? "warning" : "error") + ": " + said;

@@ -123,6 +123,26 @@ size_t add_hint(const Problem& p, Position warned, Diagnostic* d,
   return p.kind == ProblemKind::kTextAtLineEnd ? spot.at - hint.at : 0;
 }
 
+// Makes the first line of d, if it is too long for an editor's list,
+// shorter step by step, what the excerpt shows again first: brief quotes
+// and words; the message without what it found; the hint alone, which the
+// message was about; the cause alone.
+void fit_first_line(ProblemKind kind, Said* said, Diagnostic* d) {
+  const auto fits = [d] {
+    return format_first_line(*d).size() <= kFirstLineBytes;
+  };
+  if (fits()) return;
+  said->brief = true;
+  d->message = message_of(kind, *said);
+  if (fits()) return;
+  d->message = d->message.substr(0, d->message.find(", found "));
+  if (fits() || d->cause.empty()) return;
+  d->message.clear();
+  if (fits()) return;
+  d->advice.clear();
+  d->suggestion.certain = false;
+}
+
 }  // namespace
 
 void Explainer::saw(const Problem& problem) {
@@ -158,14 +178,10 @@ Diagnostic Explainer::explain(const Problem& p) const {
       said.rest_of = taken;
     d.excerpt = excerpt_at(p.line, d.where);
   }
-  // A cause about the whole file stands in place of the message. A first
-  // line that would be too long for an editor's list quotes briefly.
-  if (!d.whole_file) d.message = message_of(p.kind, said);
-  if (!d.whole_file && format_first_line(d).size() > kFirstLineBytes) {
-    said.brief = true;
-    d.message = message_of(p.kind, said);
-  }
+  // A cause about the whole file stands in place of the message.
   d.found = said.found;
+  if (!d.whole_file) d.message = message_of(p.kind, said);
+  if (!d.whole_file) fit_first_line(p.kind, &said, &d);
   return d;
 }
 

@@ -1,6 +1,7 @@
 #include "hint.h"
 
 #include <unictype.h>
+#include <uninorm.h>
 
 #include <algorithm>
 #include <cctype>
@@ -41,17 +42,39 @@ std::string edited(const Spot& spot, const Suggestion& edit) {
          std::string(spot.line.substr(edit.end));
 }
 
-// Whether edit holds on the file: read by the reader itself, behind the
-// transactions in front of it on its line and with a line behind it, the
-// edited line finds no problem, reads as no fewer transactions than stood
-// on it, and lets the reading go on to the next line. That line is a
-// stand-in: the reader starts every line afresh, so the real one reads as
-// it would have.
+// Whether text may be taken away: it holds no word with a number behind
+// it, which may be a transaction in words of its own ("Verkauf 150").
+bool keeps_words(std::string_view text) {
+  return transactions_on(text, true) == 0;
+}
+
+// Whether edit holds on the file: each line of the edited line, read by
+// the reader itself with a line behind it (the first behind the
+// transactions in front of it on its line), finds no problem, reads as a
+// transaction or more and lets the reading go on to the next line; they
+// read as no fewer transactions than stood on the line; and a removal takes
+// away no word with a number behind it. The next line is a stand-in: the
+// reader starts every line afresh, so the real one reads as it would have.
 bool holds(const Spot& spot, const Suggestion& edit) {
-  const std::string before(spot.before);
-  const long ahead = before.empty() ? 0 : transactions_read(before + "\n");
-  const long read = transactions_read(before + edited(spot, edit) + "\nS 1\n");
-  return ahead >= 0 && read >= ahead + transactions_on(spot.line) + 1;
+  const std::string line = edited(spot, edit);
+  if (edit.text.empty() &&
+      !keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin))) {
+    return false;
+  }
+  std::string before(spot.before);
+  long read = 0;
+  for (size_t at = 0; at <= line.size();) {
+    const size_t end = std::min(line.find('\n', at), line.size());
+    const long ahead = before.empty() ? 0 : transactions_read(before + "\n");
+    const long n =
+        transactions_read(before + line.substr(at, end - at) + "\nS 1\n") -
+        ahead - 1;
+    if (ahead < 0 || n < 1) return false;
+    read += n;
+    before.clear();
+    at = end + 1;
+  }
+  return read >= transactions_on(spot.line);
 }
 
 bool is_gap(char c) {
@@ -172,8 +195,12 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
         std::find(marks->begin(), marks->end(), other) == marks->end()) {
       marks->push_back(other);
     }
+    // A repair drops what stands behind the numbers.
+    const bool drops = a.mistake == kNote || a.mistake == kNoteWithNumber ||
+                       a.mistake == kTooMany || a.mistake == kUnit;
     certain =
-        certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped);
+        certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
+        (!drops || keeps_words(spot.line.substr(a.begin, a.end - a.begin)));
     // Two transactions on one line are the cause wherever the problem is;
     // a mark that may mean two things, only where it is read the other way.
     const bool meets =
@@ -263,6 +290,39 @@ size_t word_start(const Spot& s) {
   return end < s.line.size() && is_digit(s.line[end]) ? s.at : start;
 }
 
+// The hint for a capital of another script where the type belongs ("Р",
+// Cyrillic ER, which looks like 'P'): the type letters that, in its place,
+// hold on the file, as the text to write where one does and as a question
+// where more do. Returns false where it is no such letter or none holds.
+bool foreign_type(const Spot& spot, Hint* hint) {
+  char32_t c = 0;
+  const size_t length = decode(spot.line, &c);
+  // Not one that stands for an ASCII letter, as 'Ｒ' does.
+  int tag = 0;
+  ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
+  if (spot.problem != ProblemKind::kUnknownType || length < 2 ||
+      !uc_is_upper(c) ||
+      (uc_decomposition(c, &tag, parts) == 1 && parts[0] < 0x80) ||
+      !letter_at(spot.line, 0, &hint->at) ||
+      (length < spot.line.size() && letter_at(spot.line, length, &hint->at))) {
+    return false;
+  }
+  std::vector<std::string> held;
+  for (const char* type : {"R", "S", "P"}) {
+    const Suggestion edit{0, length, type, false, ""};
+    if (holds(spot, edit)) held.push_back(edited(spot, edit));
+  }
+  if (held.empty() || held[0].size() > kWrittenBytes) return false;
+  hint->at = 0;
+  hint->cause = name_of(c) + kForeignType;
+  if (held.size() > 1) {
+    hint->advice = held[0] + " or " + held[1] + "?";
+  } else {
+    hint->suggestion = Suggestion{0, spot.line.size(), held[0], true, ""};
+  }
+  return true;
+}
+
 }  // namespace
 
 Hint hint_for(const Spot& spot) {
@@ -274,6 +334,7 @@ Hint hint_for(const Spot& spot) {
     if (hint.whole_file) hint.at = 0;
     return hint;
   }
+  if (!spot.left_line && foreign_type(spot, &hint)) return hint;
   if (!spot.left_line) {
     const size_t at = hint.at;
     hint = repair_hint(spot, at, spot.at + std::max<size_t>(spot.found, 1));

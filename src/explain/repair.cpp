@@ -307,10 +307,9 @@ bool repair_count(char type, Repair* r) {
   return f.size() == wanted;
 }
 
-}  // namespace
-
-bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
-            Reading reading) {
+// Writes line into r->plain, each character as add_plain() does. Returns
+// false, having stopped, at a byte where no character starts.
+bool add_line(std::string_view line, Reading reading, Repair* r) {
   for (size_t i = 0, length = 0; i < line.size(); i += length) {
     char32_t c = 0;
     if ((length = decode(line.substr(i), &c)) == 0) return false;
@@ -320,6 +319,14 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
                           : ' ';
     add_plain(c, i, i + length, before, after, reading, r);
   }
+  return true;
+}
+
+}  // namespace
+
+bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
+            Reading reading) {
+  if (!add_line(line, reading, r)) return false;
   r->begins.push_back(line.size());
   r->ends.push_back(line.size());
   const size_t text = r->plain.find_first_not_of(kBlanks);
@@ -376,17 +383,52 @@ bool reads_cleanly(std::string_view line) {
   return transactions_read(std::string(line) + "\n") >= 0;
 }
 
-long transactions_on(std::string_view line) {
+long transactions_on(std::string_view line, bool any_word) {
+  // Characters that a person does not see, or sees as a line end, part
+  // words; a capital of another script may be a type ("Р", Cyrillic ER).
+  std::string seen;
+  for (size_t i = 0, length = 0; i < line.size(); i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(line.substr(i), &c), 1);
+    if (c >= 0x80 && (is_shown_as_code(c) || c == 0x85)) {
+      seen += ' ';
+    } else if (c >= 0x80 && uc_is_upper(c)) {
+      seen += 'R';
+    } else {
+      seen += line.substr(i, length);
+    }
+  }
+  Repair r;
+  add_line(seen, Reading::kAsTyped, &r);
+  const std::string& t = r.plain;
+  const auto letter = [&t](size_t i) {
+    return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]));
+  };
   long count = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char type =
-        static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
-    if (!is_type(type) ||
-        (i > 0 && std::isalpha(static_cast<unsigned char>(line[i - 1]))))
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (letter(i - 1) || !letter(i) ||
+        (!any_word && !is_type(std::toupper(static_cast<unsigned char>(t[i])))))
       continue;
-    const size_t number = line.find_first_not_of(kBlanks, i + 1);
-    count +=
-        number != std::string_view::npos && starts_number(line.substr(number));
+    // The word ("Sale"), what separates it, and a number, in words or not;
+    // but no field name ("qty="), currency code, number in words or letter
+    // glued to digits but a type.
+    size_t j = i + 1;
+    while (letter(j)) ++j;
+    const bool type = j == i + 1 && is_type(std::toupper(t[i]));
+    if (i > 0 && is_digit(t[i - 1]) && !type) continue;  // a unit: "10pcs"
+    const char next = j < t.size() ? t[j] : ' ';
+    std::string itself = t.substr(i, j - i);
+    std::vector<Mistake> undone;
+    repair_number(&itself, false, &undone);
+    if (any_word &&
+        (next == '=' || next == ':' || (is_digit(next) && !type) ||
+         is_currency_code(t.substr(i, j - i)) || starts_number(itself))) {
+      continue;
+    }
+    while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;
+    std::string word = t.substr(j, t.find_first_of(" \t,;|", j) - j);
+    repair_number(&word, false, &undone);
+    count += j < t.size() && (is_digit(t[j]) || starts_number(word));
   }
   return count;
 }
