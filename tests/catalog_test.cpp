@@ -197,17 +197,18 @@ TEST(CatalogTest, RulesHoldUpToTheirLimits) {
 }
 
 // A mark that may mean two things is read both ways: a currency sign
-// between digits as the decimal point and as a stray, a '|' beside a digit
-// as the digit 1 and as a separator, a cent sign or 'c' behind a price as
-// cents and as a stray. Where both read and differ, the
-// message asks which is meant; where one reads, it is the text to write,
-// under the cause that this reading names.
+// between digits as the decimal point and as a stray, an apostrophe as the
+// decimal point and as a thousands separator, a '|' beside a digit as the
+// digit 1 and as a separator, a cent sign or 'c' behind a price as cents
+// and as a stray, and a capital of another script as each type. Where two
+// read and differ, the message asks which is meant; where one reads, it is
+// the text to write, under the cause that this reading names.
 TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
   const HintCase cases[] = {
       {"R 150 1\xe2\x82\xac"
        "50",
        "a currency sign between digits: 1.50 or 150?"},
-      {"R 150 1$500", "a currency sign between digits: 1.500 or 1500?"},
+      {"R 150 1$500", "a currency sign between digits: 1500 or 1.500?"},
       {"S 1$5", "a currency sign or code: remove '$'"},
       {"R 1$500 2", "a currency sign or code: remove '$'"},
       {"R 150 $1.50", "a currency sign or code: remove '$'"},
@@ -220,6 +221,20 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"R 150 150c", "a price in cents: 1.50 or 150?"},
       {"R 150 1.5c", "a unit or '%' behind the unit price: remove 'c'"},
       {"S 5c", "a unit or '%' behind the quantity: remove 'c'"},
+      {"R 150 1'500", "an apostrophe between digits: 1500 or 1.500?"},
+      {"R 150 1\xe2\x80\x99"
+       "50",
+       "an apostrophe between digits: write 1.50"},
+      {"R 1'500 2", "a thousands separator: remove '\\''"},
+      {"R 150 5.-", "a dash for no cents: remove '.-'"},
+      {"S 5.-", "a dash for no cents: remove '.-'"},
+      {"S 1O0", "a letter in place of a digit: write 100"},
+      {"\xd0\xa0 150",
+       "U+0420 CYRILLIC CAPITAL LETTER ER is not a Latin letter: S 150 or P "
+       "150?"},
+      {"\xce\xa1 150 1.50",
+       "U+03A1 GREEK CAPITAL LETTER RHO is not a Latin letter: write R 150 "
+       "1.50"},
   };
   ExpectHints(cases);
 }

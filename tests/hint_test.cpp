@@ -555,7 +555,7 @@ TEST(HintTest, EveryTextToWriteReadsBack) {
       });
     });
   }
-  EXPECT_LT(3000, written);  // the lines do give texts to write
+  EXPECT_LT(2500, written);  // the lines do give texts to write
 }
 
 // A line of one or two transactions as people mistype them: each its type

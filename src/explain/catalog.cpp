@@ -201,6 +201,8 @@ constexpr struct {
      "remove it", true, 11},
     {kSignBetweenDigits, "a currency sign between digits", Names::kNothing, "",
      "use '.' or no sign", false, 12},
+    {kApostropheBetweenDigits, "an apostrophe between digits", Names::kNothing,
+     "", "use '.' for decimals only", false, 12},
     {kCurrency, "a currency sign or code", Names::kNothing, "", "", true, 13,
      Fix::kRemove},
     {kFullWidth, "full-width characters", Names::kNothing, "", "use ASCII",

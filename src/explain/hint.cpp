@@ -21,7 +21,8 @@ constexpr size_t kWrittenBytes = 40;
 // Returns the reading that mistake m calls for besides the line as typed:
 // m marks something that may mean two things. kAsTyped for any other.
 Reading other_reading(Mistake m) {
-  return m == kSignBetweenDigits  ? Reading::kSignAsPoint
+  return m == kSignBetweenDigits || m == kApostropheBetweenDigits
+             ? Reading::kSignAsPoint
          : m == kPipeBesideDigits ? Reading::kPipeAsOne
          : m == kCents            ? Reading::kCents
                                   : Reading::kAsTyped;
@@ -260,10 +261,15 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   const Suggestion& b = typed.suggestion;
   if (a.certain && b.certain && a.text != b.text) {
     // The readings in the order of their likelihood: the mark as a decimal
-    // point or a digit first.
+    // point or a digit first, but behind it three digits are thousands.
     const bool same_place = a.begin == b.begin && a.end == b.end;
-    other.advice = (same_place ? a.text : other_whole) + " or " +
-                   (same_place ? b.text : typed_whole) + "?";
+    std::string first = same_place ? a.text : other_whole;
+    std::string second = same_place ? b.text : typed_whole;
+    const size_t point = first.find('.');
+    if (point != std::string::npos && point + 4 == first.size()) {
+      std::swap(first, second);
+    }
+    other.advice = first + " or " + second + "?";
     other.suggestion.certain = false;
     return other;
   }

@@ -17,9 +17,9 @@ bool undo_parentheses(std::string* t, bool) {
   return true;
 }
 // "5.-", "5,--": a price without cents.
-bool undo_no_cents(std::string* t, bool whole) {
+bool undo_no_cents(std::string* t, bool) {
   const size_t mark = t->find_last_of(".,");
-  if (whole || mark == t->npos || mark == 0 || !is_digit((*t)[mark - 1]) ||
+  if (mark == t->npos || mark == 0 || !is_digit((*t)[mark - 1]) ||
       mark + 1 == t->size() || t->find_first_not_of('-', mark + 1) != t->npos) {
     return false;
   }

@@ -26,6 +26,7 @@ enum Mistake {
   kQuotes,
   kSpacedGroups,
   kSignBetweenDigits,
+  kApostropheBetweenDigits,
   kCurrency,
   kFullWidth,
   kOtherDigits,

@@ -30,13 +30,20 @@ bool all_letters(std::string_view t) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
   });
 }
+
 // Writes c at the end of r->plain as the ASCII character it stands for,
 // noting the mistake that shows, or nothing for a character that goes;
-// before and after are the bytes around it, a space at the line's ends.
+// before is the byte in front of it, a space at the line's start, and
+// behind the bytes behind it.
 // Other characters stay as they are, and keep the repair from reading.
-void add_plain(char32_t c, size_t begin, size_t end, int before, int after,
-               Reading reading, Repair* r) {
+void add_plain(char32_t c, size_t begin, size_t end, int before,
+               std::string_view behind, Reading reading, Repair* r) {
+  const int after =
+      behind.empty() ? ' ' : static_cast<unsigned char>(behind[0]);
   const bool between_digits = is_digit(before) && is_digit(after);
+  // Three digits, and no more, behind it: "1'500".
+  const bool groups = behind.size() >= 3 && all_digits(behind.substr(0, 3)) &&
+                      (behind.size() == 3 || !is_digit(behind[3]));
   // A digit on one side, and on the other a digit or a blank.
   const bool beside_digits = (is_digit(before) || is_blank(before)) &&
                              (is_digit(after) || is_blank(after)) &&
@@ -59,8 +66,14 @@ void add_plain(char32_t c, size_t begin, size_t end, int before, int after,
     c = ' ';
   } else if (c == U'\u00a2') {
     c = 'c';  // a cent sign, read as cents where the price is
+  } else if ((c == '\'' || c == U'\u2019') && between_digits) {
+    // Between digits an apostrophe separates thousands, or stands for the
+    // decimal point: "1'500", "1'50".
+    r->note(kApostropheBetweenDigits, begin, end);
+    if (reading == Reading::kSignAsPoint) c = kSignPoint;
+    if (reading != Reading::kSignAsPoint && groups) m = kGrouping;
   } else if (c == U'\u2019') {
-    c = '\'';  // an apostrophe, which rather separates thousands
+    c = '\'';
   } else if (c != '\'' && uc_is_property_quotation_mark(c)) {
     m = kQuotes;
     c = '"';
@@ -84,7 +97,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before, int after,
     if (reading == Reading::kPipeAsOne) c = '1';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
+  if (m == kLineBreak || m == kInvisible || m == kCurrency || m == kGrouping) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;
@@ -314,10 +327,7 @@ bool add_line(std::string_view line, Reading reading, Repair* r) {
     char32_t c = 0;
     if ((length = decode(line.substr(i), &c)) == 0) return false;
     const int before = i > 0 ? static_cast<unsigned char>(line[i - 1]) : ' ';
-    const int after = i + length < line.size()
-                          ? static_cast<unsigned char>(line[i + length])
-                          : ' ';
-    add_plain(c, i, i + length, before, after, reading, r);
+    add_plain(c, i, i + length, before, line.substr(i + length), reading, r);
   }
   return true;
 }

@@ -15,10 +15,11 @@
 #include "number_repair.h"
 #include "problem.h"
 
-// How a repair reads a mark that may mean two things: a currency sign
-// between digits, which goes or stands for the decimal point; a '|' beside
-// a digit, which separates fields or stands for the digit 1; and a cent
-// sign or 'c' behind a price, which goes or makes the price cents.
+// How a repair reads a mark that may mean two things: a currency sign or
+// an apostrophe between digits, which goes or stands for the decimal
+// point; a '|' beside a digit, which separates fields or stands for the
+// digit 1; and a cent sign or 'c' behind a price, which goes or makes the
+// price cents.
 enum class Reading { kAsTyped, kSignAsPoint, kPipeAsOne, kCents };
 
 // A mistake undone, the bytes of the line that showed it, and the number
