@@ -5,9 +5,10 @@
 // read, and every problem points at a real place in the bytes: it shows a
 // bounded window of its line around the caret, its note points at an
 // earlier place, and the text that a problem says it found stands where it
-// points, no character that a terminal hides or obeys is shown raw,
-// and a text that a hint says to write, put in place as its edit says,
-// leaves a line that the reader reads with no problem.
+// points, no character that a terminal hides or obeys is shown raw, its
+// first line fits an editor's list, and an edit that a hint offers, put in
+// place in its line between two good lines, leaves a file that the reader
+// reads with no problem and no transaction fewer.
 // The same bytes also go through LineSource::scan_float and fscanf's "%f"
 // side by side, which must read the same.
 
@@ -109,14 +110,23 @@ bool holds_hidden(const std::string& text) {
   return false;
 }
 
-// Whether the text that d says to write, put in place of the bytes that
-// its edit names, leaves a line that reads with no problem.
-bool reads_back(const Diagnostic& d, const std::string& line) {
+// Whether the edit that d offers holds on a file: put in place in its
+// line, between a line before and a line after, the file reads with no
+// problem as the transaction before, no fewer than stood on the line, and
+// the transaction after.
+bool holds_on_file(const Diagnostic& d, const std::string& line) {
   const Suggestion& edit = d.suggestion;
   if (!edit.certain) return true;
   if (edit.begin > edit.end || edit.end > line.size()) return false;
-  return reads_cleanly(line.substr(0, edit.begin) + edit.text +
-                       line.substr(edit.end));
+  const std::string fixed =
+      line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
+  int problems = 0;
+  const std::vector<Record> records =
+      RecordsOf("S 7\n" + fixed + "\nP 9\n \n", &problems);
+  return problems == 0 &&
+         static_cast<long>(records.size()) >= 2 + transactions_on(line) &&
+         records.front().type == 'S' && records.front().quantity == 7 &&
+         records.back().type == 'P' && records.back().discount == 9;
 }
 
 void check_place(Position where, const std::vector<std::string>& lines) {
@@ -150,8 +160,10 @@ void check_diagnostic(const Diagnostic& d,
   check(text.size() < 2000, "a diagnostic's text is bounded");
   check(!holds_hidden(text),
         "no character that a terminal hides or obeys is shown raw");
-  check(reads_back(d, lines[d.where.line - 1]),
-        "a text to write reads back with no problem");
+  check(format_first_line(d).size() <= kFirstLineBytes,
+        "a first line fits an editor's list");
+  check(holds_on_file(d, lines[d.where.line - 1]),
+        "an edit offered holds on the file");
 }
 
 // A read-only stream over a copy of bytes.

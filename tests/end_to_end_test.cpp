@@ -140,6 +140,7 @@ struct FixtureCase {
 const FixtureCase kFixtures[] = {
     {"example", 0},
     {"example_crlf", 0},
+    {"sign_on_a_line_of_its_own", 1},
     {"terminator_only", 0},
     {"only_s", 0},
     {"one_node_each", 0},

@@ -108,9 +108,10 @@ Suggestion line_break(std::string_view line, size_t begin, size_t end) {
 // Whether the bytes of a mistake are its own, not the whole of a number
 // whose repair undid it.
 bool own_bytes(const Repair& r, const Applied& a) {
-  return std::none_of(
-      r.fields.begin() + 1, r.fields.end(),
-      [&a](const Piece& p) { return p.begin == a.begin && p.end == a.end; });
+  for (size_t i = 1; i < r.fields.size(); ++i) {
+    if (r.fields[i].begin == a.begin && r.fields[i].end == a.end) return false;
+  }
+  return true;
 }
 
 // The first of tries that holds on spot's file, offered; else none.

@@ -1,0 +1,405 @@
+// The lines that the hint tests check, each with the first line of its
+// first diagnostic: mistakes that people make in writing a transaction, and
+// files of the wrong kind. The fuzz target is seeded with them too.
+
+#ifndef WIDGET_STOCK_TESTS_HINT_CASES_H_
+#define WIDGET_STOCK_TESTS_HINT_CASES_H_
+
+#include <string>
+
+struct HintCase {
+  std::string line;   // a line of the file, behind which the file ends
+  const char* first;  // the first line of its first diagnostic
+};
+
+// Mistakes that people make in writing a transaction, each named by its
+// likely cause, with the text to write where the fix is certain.
+const HintCase kLineCases[] = {
+    {"R\xc3\xa9"
+     "ception 10 1.5",
+     "1:1: error: expected a quantity (a whole number) after 'R', found "
+     "'R\xc3\xa9"
+     "ception' (U+00E9 LATIN SMALL LETTER E WITH ACUTE); a type is one "
+     "letter: write R 10 1.5"},
+    {"R 150 1.50P 30",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'P'; it is taken for the line end; two transactions on one line: start "
+     "'P 30' on a line of its own"},
+    {"S 5\xe2\x80\xa8S 6",
+     "1:4: warning: expected a line end after the quantity, found '<U+2028>S' "
+     "(U+2028); its first byte is taken for it; a line or paragraph separator: "
+     "start 'S 6' on a line of its own"},
+    {"R0\" \" 5",
+     "1:3: warning: the quantity ends where '\"' begins; quotes around a "
+     "field: remove '\" \"'"},
+    {"R 1\xe2\x80\xaf"
+     "500 2,50",
+     "1:4: warning: the quantity ends where '\xe2\x80\xaf"
+     "500' (U+202F NARROW NO-BREAK SPACE) begins; a space as a thousands "
+     "separator: write R 1500 2.50"},
+    {"R 1,50,000 2.00",
+     "1:4: warning: the quantity ends where ',50,000' begins; a thousands "
+     "separator: write 150000"},
+    {"R,\"1,500\",1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "',\"1,500\",1.50'; the fields are separated by spaces: write R 1500 "
+     "1.50"},
+    {"R 150 \xe2\x82\xac"
+     "1,50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xe2\x82\xac"
+     "1,50' (U+20AC EURO SIGN); a currency sign or code: write 1.50"},
+    {"R 150 \xef\xbc\x84"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xef\xbc\x84"
+     "1.50' (U+FF04 FULLWIDTH DOLLAR SIGN); a currency sign or code: remove "
+     "'\xef\xbc\x84'"},
+    {"P 30\xc2\xa0%",
+     "1:5: warning: expected a line end after the discount, found '\xc2\xa0%' "
+     "(U+00A0); its first byte is taken for it; a unit or '%' behind the "
+     "discount: remove '\xc2\xa0%'"},
+    {"S 1;S 2",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "';S'; ';' is taken for the line end; two transactions on one line: start "
+     "'S 2' on a line of its own"},
+    {"S 1,500.",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "',500.'; ',' is taken for the line end; a thousands separator: write "
+     "1500"},
+    {"R 1,500 1.50",
+     "1:4: warning: the quantity ends where ',500' begins; a thousands "
+     "separator: remove ','"},
+    {"R 10 1,250.00",
+     "1:7: warning: expected the end of the line after the unit price, found "
+     "',250.00'; ',' is taken for the line end; a thousands separator: remove "
+     "','"},
+    {"R 10 1.500,00",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "',00'; ',' is taken for the line end; a thousands separator: write "
+     "1500.00"},
+    {"R 1'500 2.50",
+     "1:4: warning: the quantity ends where '\\'500' begins; a thousands "
+     "separator: remove '\\''"},
+    {"S 1.500",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.500'; '.' is taken for the line end; a thousands separator: remove "
+     "'.'"},
+    {"R 10 1,500",
+     "1:7: warning: expected the end of the line after the unit price, found "
+     "',500'; ',' is taken for the line end; a ',' that may separate thousands "
+     "or decimals: use '.' for decimals only"},
+    {"R 1 1,50",
+     "1:6: warning: expected the end of the line after the unit price, found "
+     "',50'; ',' is taken for the line end; a decimal comma: write 1.50"},
+    {"R;150;1,50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "';150;1,50'; the fields are separated by spaces: write R 150 1.50"},
+    {"R|150|1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "'|150|1.50'; the fields are separated by spaces: write R 150 1.50"},
+    {"R 150,20",
+     "1:6: warning: the quantity ends where ',20' begins; a quantity is a "
+     "whole number"},
+    {"R 150, 1.50",
+     "1:6: warning: the quantity ends where ',' begins; the fields are "
+     "separated by spaces: remove ','"},
+    {"R 150 1.50,",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "','; it is taken for the line end; the fields are separated by spaces: "
+     "remove ','"},
+    {"\"R\",\"150\",\"1.50\"",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\"R\",\"150\",\"1.50\"'; the fields "
+     "are separated by spaces: write R 150 1.50"},
+    {"R 150 \"1.50\"",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\"1.50\"'; quotes around a field: write 1.50"},
+    {"\xe2\x80\x9cR\xe2\x80\x9d 150 1.50",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'\xe2\x80\x9cR\xe2\x80\x9d' (U+201C); quotes around a field: write R 150 "
+     "1.50"},
+    {"S 1 500",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'500'; '5' is taken for the line end; a space as a thousands separator: "
+     "write S 1500"},
+    {"S 150 000",
+     "1:7: warning: expected the end of the line after the quantity, found "
+     "'000'; '0' is taken for the line end; a space as a thousands separator: "
+     "write S 150000"},
+    {"S 1 5000",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'5000'; '5' is taken for the line end; a number too many for 'S': remove "
+     "'5000'"},
+    {"R 150 1.50 2.00",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'2.00'; '2' is taken for the line end; a number too many for 'R': remove "
+     "'2.00'"},
+    {"S 5 6",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'6'; it is taken for the line end; a number too many for 'S': remove "
+     "'6'"},
+    {"R 150 1.50 S 5",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'S'; it is taken for the line end; two transactions on one line: start "
+     "'S 5' on a line of its own"},
+    {"R 150 1.50 each",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'each'; 'e' is taken for the line end; a unit or '%' behind the unit "
+     "price: remove 'each'"},
+    {"R 150 1.50 // received",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'//'; '/' is taken for the line end; a note behind the numbers: remove "
+     "'// received'"},
+    {"P 10%",
+     "1:5: warning: expected the end of the line after the discount, found "
+     "'%'; it is taken for the line end; a unit or '%' behind the discount: "
+     "remove '%'"},
+    {"S 150pcs",
+     "1:6: warning: expected the end of the line after the quantity, found "
+     "'pcs'; 'p' is taken for the line end; a unit or '%' behind the quantity: "
+     "remove 'pcs'"},
+    {"R 20 3.10EUR",
+     "1:10: warning: expected the end of the line after the unit price, found "
+     "'EUR'; 'U' is taken for the line end; a currency sign or code: remove "
+     "'EUR'"},
+    {"R 150 USD 1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'USD'; a currency sign or code: remove 'USD'"},
+    {"R 150 $1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'$1.50'; a currency sign or code: remove '$'"},
+    {"R 150 $ 1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'$'; a currency sign or code: remove '$'"},
+    {"R 150 \xc2\xa3"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xc2\xa3"
+     "1.50' (U+00A3 POUND SIGN); a currency sign or code: remove '\xc2\xa3'"},
+    {"R 150 1.50\xe2\x82\xac",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'\xe2\x82\xac' (U+20AC EURO SIGN); its first byte is taken for the line "
+     "end; a currency sign or code: remove '\xe2\x82\xac'"},
+    {"R \xef\xbc\x91\xef\xbc\x95\xef\xbc\x90 1.50",
+     "1:3: error: expected a quantity (a whole number) after 'R', found "
+     "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90' (U+FF11 FULLWIDTH DIGIT ONE); "
+     "full-width characters: write 150"},
+    {"\xef\xbc\xb2 150 1.50",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'\xef\xbc\xb2' (U+FF32); full-width characters: write R 150 1.50"},
+    {"P \xe0\xa5\xa9\xe0\xa5\xa6",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '\xe0\xa5\xa9\xe0\xa5\xa6' (U+0969 DEVANAGARI DIGIT THREE); digits "
+     "of another script: write 30"},
+    {"P \xd9\xa3\xd9\xa0",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '\xd9\xa3\xd9\xa0' (U+0663 ARABIC-INDIC DIGIT THREE); digits of "
+     "another script: write 30"},
+    {"S \xe2\x80\x93"
+     "20",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xe2\x80\x93"
+     "20' (U+2013 EN DASH); a dash in place of the minus sign: write -20"},
+    {"S \xe2\x88\x92"
+     "20",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xe2\x88\x92"
+     "20' (U+2212 MINUS SIGN); a dash in place of the minus sign: write -20"},
+    {"R 150 (1.50)",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'(1.50)'; a number in parentheses: write -1.50"},
+    {"R l50 1.50",
+     "1:3: error: expected a quantity (a whole number) after 'R', found 'l50'; "
+     "a letter in place of a digit: write 150"},
+    {"R 150 1.5O",
+     "1:10: warning: expected the end of the line after the unit price, found "
+     "'O'; it is taken for the line end; a letter in place of a digit: write "
+     "1.50"},
+    {"S ten",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'ten'; "
+     "a number in words: write 10"},
+    {"S Five",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'Five'; a number in words: write 5"},
+    {"S 1e3",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'e3'; 'e' is taken for the line end; a quantity is written without an "
+     "exponent: write 1000"},
+    {"S 1E3",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'E3'; 'E' is taken for the line end; a quantity is written without an "
+     "exponent: write 1000"},
+    {"S 5.",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.'; it is taken for the line end; a quantity is a whole number: remove "
+     "'.'"},
+    {"S 5.00",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.00'; '.' is taken for the line end; a quantity is a whole number: "
+     "remove '.00'"},
+    {"S 2.5",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.5'; '.' is taken for the line end; a quantity is a whole number: give "
+     "it without a fraction"},
+    {"S -2.5",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'.5'; '.' is taken for the line end; a quantity is a whole number: give "
+     "it without a fraction"},
+    {"R 150 1..50",
+     "1:9: warning: expected the end of the line after the unit price, found "
+     "'.50'; '.' is taken for the line end; a second decimal point: remove "
+     "'.'"},
+    {"R 150 1.50.",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'.'; it is taken for the line end; a second decimal point: remove '.'"},
+    {"Receive 150 1.50",
+     "1:1: error: expected a quantity (a whole number) after 'R', found "
+     "'Receive'; a type is one letter: write R 150 1.50"},
+    {"sale 5",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'sale'; a type is one letter: write S "
+     "5"},
+    {"r 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'r'; types are upper case: write R 150 "
+     "1.50"},
+    {"\tR 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\\t'; white space in front of the "
+     "type: write R 150 1.50"},
+    {" R 150 1.50",
+     "1:1: warning: this line starts with a space, which ends the "
+     "transactions; the text behind it and the rest of the file are not read; "
+     "white space in front of the type: write R 150 1.50"},
+    {"- R 150 1.50",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found '-'; a "
+     "line number, list marker or time stamp in front of the type: write R 150 "
+     "1.50"},
+    {"12 R 150 1.50",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found '12'; a "
+     "line number, list marker or time stamp in front of the type: write R 150 "
+     "1.50"},
+    {"[10:42] R 150 1.50",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'[10:42]'; a line number, list marker or time stamp in front of the "
+     "type: write R 150 1.50"},
+    {"type=R qty=150 price=1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'type=R'; field names in front of the "
+     "values: write R 150 1.50"},
+    {"R\xe2\x80\x8b"
+     "150 1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "'<U+200B>150' (U+200B ZERO WIDTH SPACE); an invisible character: remove "
+     "'<U+200B>'"},
+    {"S 5\xe2\x80\x8b",
+     "1:4: warning: expected a line end after the quantity, found '<U+200B>' "
+     "(U+200B); its first byte is taken for it; an invisible character: remove "
+     "'<U+200B>'"},
+    {"R 150 \x80"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\\x801.50'; not UTF-8 text: save the file as UTF-8"},
+    {"x 150",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'x'"},
+    {"150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '150'; a number where the type "
+     "belongs: start the line with its type"},
+    {"S abc",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'abc'; "
+     "a word where the quantity belongs: give the quantity in digits"},
+    {"R 150\nS 5",
+     "2:1: error: expected a unit price (a number) after the quantity, found "
+     "'S'; the unit price is missing: 'R' takes a quantity and a unit price"},
+    // Where a fix is not certain, no text to write: a number in words
+    // over two words, a note that may hold a number, a multiplier.
+    {"S one hundred",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'one'; a number in words: use digits"},
+    {"R 12 3 dollars 50",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'dollars'; 'd' is taken for the line end; a note behind the numbers"},
+    {"S 1k",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'k'; it is taken for the line end"},
+    {"S twenty",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'twenty'; a number in words: write 20"},
+    {"S 5, P 10",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "','; it is taken for the line end; two transactions on one line: start "
+     "'P 10' on a line of its own"},
+    {"R 150 ,99",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "',99'; a decimal comma: write 0.99"},
+    {"R 150 @ 1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'@'; the fields are separated by spaces: remove '@'"},
+    {"R: 150 1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found ':'; "
+     "the fields are separated by spaces: remove ':'"},
+};
+
+// A file of the wrong kind, and lines that are no transactions at all.
+const HintCase kFileCases[] = {
+    {std::string("\xff\xfeR\0 \0", 6),
+     "1:1: error: this file is in UTF-16 or UTF-32: save it as UTF-8"},
+    {std::string("R\0 \0"
+                 "1\0",
+                 6),
+     "1:1: error: this file is in UTF-16 or UTF-32: save it as UTF-8"},
+    {std::string("R\0\0\0 \0\0\0", 8),
+     "1:1: error: this file is in UTF-16 or UTF-32: save it as UTF-8"},
+    {std::string("PK\x03\x04\x14\0", 6),
+     "1:1: error: this is a spreadsheet or other binary file, not text: save "
+     "it as plain text"},
+    {"\xd0\xcf\x11\xe0\xa1\xb1",
+     "1:1: error: this is a spreadsheet or other binary file, not text: save "
+     "it as plain text"},
+    {"{\"type\": \"R\"}",
+     "1:1: error: this is a JSON, XML or HTML file: save the transactions as "
+     "plain text, one a line"},
+    {"<table>",
+     "1:1: error: this is a JSON, XML or HTML file: save the transactions as "
+     "plain text, one a line"},
+    {"\"Type\",\"Qty\",\"Price\"",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\"Type\",\"Qty\",\"Price\"'; a "
+     "header row: remove this line, the file has none"},
+    {"Type,Qty,Price",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'Type,Qty,Price'; a header row: remove "
+     "this line, the file has none"},
+    {"R 1 2\nTotal 3 4",
+     "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'Total'; a totals row: remove this "
+     "line"},
+    {"R 1 2\n\nS 3",
+     "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found the end of the line; an empty line: "
+     "remove it"},
+    {"R 1 2\nEND",
+     "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'END'; to end the transactions, start "
+     "a line with a space"},
+    {"R 1 2\rS 3\r",
+     "1:6: warning: expected a line end after the unit price, found a lone CR; "
+     "it is taken for it; a file with CR-only line ends: save it with LF or CR "
+     "LF line ends"},
+    {"# stock\nR 1 2",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '#'; a comment: remove this line, the "
+     "file has none"},
+    {"```\nR 1 2",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '```'; a Markdown code fence: remove "
+     "this line"},
+    {"\xef\xbb\xbfR 1 2",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'<U+FEFF>R' (U+FEFF); a byte-order mark: save the file without it"},
+};
+
+#endif  // WIDGET_STOCK_TESTS_HINT_CASES_H_
