@@ -221,10 +221,10 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"R 150 150c", "a price in cents: 1.50 or 150?"},
       {"R 150 1.5c", "a unit or '%' behind the unit price: remove 'c'"},
       {"S 5c", "a unit or '%' behind the quantity: remove 'c'"},
-      {"R 150 1'500", "an apostrophe between digits: 1500 or 1.500?"},
+      {"R 150 1'500", "an apostrophe or dot between digits: 1500 or 1.500?"},
       {"R 150 1\xe2\x80\x99"
        "50",
-       "an apostrophe between digits: write 1.50"},
+       "an apostrophe or dot between digits: write 1.50"},
       {"R 1'500 2", "a thousands separator: remove '\\''"},
       {"R 150 5.-", "a dash for no cents: remove '.-'"},
       {"S 5.-", "a dash for no cents: remove '.-'"},

@@ -132,9 +132,7 @@ Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
                     Fix fix) {
   const std::string_view line = spot.line;
   if (fix == Fix::kBreak) {
-    // In front of a second transaction; in place of a separator.
-    const size_t end = a.mistake == kSecondTransaction ? a.begin : a.end;
-    return first_holding(spot, {line_break(line, a.begin, end)});
+    return first_holding(spot, {line_break(line, a.begin, a.end)});
   }
   if (fix != Fix::kRemove || !own_bytes(r, a)) return Suggestion{};
   std::vector<Suggestion> tries = {removal(line, a.begin, a.end, false),
@@ -210,6 +208,17 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
         (other == Reading::kAsTyped || reading != Reading::kAsTyped);
     if (meets && (named == nullptr ||
                   priority_of(a.mistake) < priority_of(named->mistake))) {
+      named = &a;
+    }
+  }
+  // Where no mistake meets the problem, a repair that reads names the
+  // first of its mistakes: "R 1 000 1.50" is read up to "000", and found
+  // wrong at "1.50".
+  const bool unnamed = named == nullptr && certain && marks != nullptr &&
+                       marks->empty() && reading == Reading::kAsTyped;
+  for (const Applied& a : r.applied) {
+    if (unnamed && (named == nullptr ||
+                    priority_of(a.mistake) < priority_of(named->mistake))) {
       named = &a;
     }
   }

@@ -86,13 +86,26 @@ bool is_multiplier(std::string word) {
 
 namespace {
 bool undo_unit(std::string* t, bool) {
-  const size_t end = t->find_last_not_of(
+  std::string_view v = *t;
+  if (v.size() > 1 && v.back() == '.') v.remove_suffix(1);  // "pcs."
+  size_t end = v.find_last_not_of(
       "%ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  if (end == t->npos || end + 1 == t->size() || !is_digit((*t)[end]) ||
-      t->size() - end - 1 > kUnitLetters || is_multiplier(t->substr(end + 1))) {
+  if (end == v.npos || end + 1 == v.size() ||
+      v.size() - end - 1 > kUnitLetters ||
+      is_multiplier(std::string(v.substr(end + 1)))) {
     return false;
   }
+  if (end > 0 && v[end] == '/') --end;  // "1.50/unit"
+  if (!is_digit(v[end])) return false;
   t->resize(end + 1);
+  return true;
+}
+
+bool undo_number_sign(std::string* t, bool) {
+  if (t->size() < 2 || (*t)[0] != '#' || !starts_number(t->substr(1))) {
+    return false;
+  }
+  t->erase(0, 1);
   return true;
 }
 bool undo_exponent(std::string* t, bool whole) {
@@ -195,6 +208,7 @@ const struct {
   Mistake mistake;
   bool (*undo)(std::string* t, bool whole);
 } kNumberRepairs[] = {
+    {kNumberSign, undo_number_sign},
     {kParentheses, undo_parentheses},
     {kNoCents, undo_no_cents},
     {kCents, is_cents},
@@ -220,6 +234,13 @@ bool all_digits(std::string_view text) {
 bool starts_number(std::string_view text) {
   const std::size_t i = sign_of(text) + (text.substr(sign_of(text), 1) == ".");
   return i < text.size() && is_digit(text[i]);
+}
+
+bool is_number_sign(std::string_view text) {
+  for (const char* sign : {"#", "no.", "No.", "no", "No", "nr.", "Nr."}) {
+    if (text == sign) return true;
+  }
+  return false;
 }
 
 bool is_currency_code(std::string_view text) {

@@ -25,12 +25,14 @@ enum Mistake {
   kSeparator,
   kQuotes,
   kSpacedGroups,
+  kSpaceInNumber,
   kSignBetweenDigits,
   kApostropheBetweenDigits,
   kCurrency,
   kFullWidth,
   kOtherDigits,
   kDash,
+  kNumberSign,
   kParentheses,
   kNoCents,
   kCents,
@@ -63,6 +65,10 @@ constexpr size_t kUnitLetters = 8;
 
 // Whether word, behind a number, multiplies it: "k" in "1k", "million".
 bool is_multiplier(std::string word);
+
+// Whether text, standing in front of a number, is a number sign: "#",
+// "no.", "Nr.".
+bool is_number_sign(std::string_view text);
 
 // Whether text is a common currency code: "USD", "EUR", ...
 bool is_currency_code(std::string_view text);

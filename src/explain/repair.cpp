@@ -66,9 +66,10 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     c = ' ';
   } else if (c == U'\u00a2') {
     c = 'c';  // a cent sign, read as cents where the price is
-  } else if ((c == '\'' || c == U'\u2019') && between_digits) {
-    // Between digits an apostrophe separates thousands, or stands for the
-    // decimal point: "1'500", "1'50".
+  } else if ((c == '\'' || c == U'\u2019' || c == U'\u00b7') &&
+             between_digits) {
+    // Between digits an apostrophe or a raised dot separates thousands, or
+    // stands for the decimal point: "1'500", "1'50", "1·50".
     r->note(kApostropheBetweenDigits, begin, end);
     if (reading == Reading::kSignAsPoint) c = kSignPoint;
     if (reading != Reading::kSignAsPoint && groups) m = kGrouping;
@@ -88,7 +89,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if (c >= 0x80 && uc_decimal_value(c) >= 0) {
     m = kOtherDigits;
     c = U'0' + uc_decimal_value(c);
-  } else if (c >= 0x80 && uc_is_property_dash(c)) {
+  } else if (c >= 0x80 && uc_is_property_dash(c) && is_digit(after) &&
+             !is_digit(before)) {
     m = kDash;
     c = '-';
   } else if (c == '|' && beside_digits) {
@@ -223,6 +225,7 @@ char repair_type(Repair* r) {
     }
     r->note(kFieldNames, p.begin, p.end);
     p.text.erase(0, name + 1);
+    p.spaced = false;  // no digits join across the name
   }
   if (f.empty() ||
       !is_type(std::toupper(static_cast<unsigned char>(f[0].text[0]))))
@@ -254,13 +257,21 @@ bool repair_count(char type, Repair* r) {
   std::vector<Piece>& f = r->fields;
   const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
   for (size_t i = 1; f.size() > wanted && i < f.size(); ++i) {
-    // A currency code of its own, or a sign between two numbers: "@".
+    // A currency code of its own, a sign between two numbers ("@", "x"),
+    // or a number sign in front of one ("#", "no.").
+    const bool before_number = i + 1 < f.size() && starts_number(f[i + 1].text);
+    const std::string& t = f[i].text;
     const bool between =
-        i + 1 < f.size() && starts_number(f[i + 1].text) &&
-        f[i].text.find_first_not_of("@:=/*~") == std::string::npos;
-    if (!is_currency_code(f[i].text) && !between) continue;
-    r->note(between ? kSeparator : kCurrency, f[i].begin, f[i].end,
-            field_of(type, i));
+        before_number && (t.find_first_not_of("@:=/*~") == std::string::npos ||
+                          t == "x" || t == "X");
+    const bool sign = before_number && is_number_sign(t);
+    if (!is_currency_code(t) && !between && !sign) continue;
+    // No digits join across it.
+    if (i + 1 < f.size()) f[i + 1].spaced = false;
+    r->note(sign      ? kNumberSign
+            : between ? kSeparator
+                      : kCurrency,
+            f[i].begin, f[i].end, field_of(type, i));
     f.erase(f.begin() + static_cast<long>(i--));
   }
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {
@@ -278,19 +289,43 @@ bool repair_count(char type, Repair* r) {
     f.erase(f.begin() + static_cast<long>(i) + 1);
     joined = i--;
   }
+  // A space inside a number, behind or in front of its decimal point:
+  // "1. 50", "1 .50".
+  for (size_t i = 1; f.size() > wanted && i + 1 < f.size(); ++i) {
+    const std::string& head = f[i].text;
+    const std::string& next = f[i + 1].text;
+    const bool point_behind =
+        all_digits(next) && head.size() > 1 &&
+        (head.back() == '.' || head.back() == ',') &&
+        all_digits(head.substr(sign_of(head), head.size() - 1 - sign_of(head)));
+    const bool point_ahead = (next[0] == '.' || next[0] == ',') &&
+                             all_digits(next.substr(1)) &&
+                             all_digits(head.substr(sign_of(head)));
+    if (!f[i + 1].spaced || (!point_behind && !point_ahead)) continue;
+    r->note(kSpaceInNumber, f[i].end, f[i + 1].begin);
+    f[i].text += next;
+    f[i].end = f[i + 1].end;
+    f.erase(f.begin() + static_cast<long>(i) + 1);
+  }
   // A type glued behind a number, with a number behind it, starts a second
-  // transaction: "1.50P 30".
+  // transaction: "1.50P 30". The mistake's bytes are where the line breaks.
   for (size_t i = 1; i + 1 < f.size(); ++i) {
     const std::string& t = f[i].text;
     if (t.size() < 2 || !is_type(t.back()) || !is_digit(t[t.size() - 2]) ||
         !starts_number(t) || !starts_number(f[i + 1].text)) {
       continue;
     }
-    r->note(kSecondTransaction, f[i].end - 1, f.back().end, field_of(type, i));
+    r->note(kSecondTransaction, f[i].end - 1, f[i].end - 1, field_of(type, i));
     f[i].text.pop_back();
     f.resize(i + 1);
   }
   if (f.size() > wanted) {
+    // A second transaction may stand behind a joiner: "and", "&", "/".
+    const size_t second =
+        wanted + (f.size() > wanted + 1 &&
+                  (f[wanted].text == "and" || f[wanted].text.find_first_not_of(
+                                                  "&/+") == std::string::npos));
+    const std::string& type_there = f[second].text;
     const std::string& extra = f[wanted].text;
     // What holds a digit or a number word may be part of a number: "3
     // dollars 50", "one hundred".
@@ -304,9 +339,11 @@ bool repair_count(char type, Repair* r) {
                 starts_number(word) || is_multiplier(word);
     }
     Mistake m = numeral ? kNoteWithNumber : kNote;
-    if (is_type(extra[0]) &&
-        (extra.size() == 1 || starts_number(extra.substr(1)))) {
+    size_t end = f.back().end;
+    if (is_type(type_there[0]) &&
+        (type_there.size() == 1 || starts_number(type_there.substr(1)))) {
       m = kSecondTransaction;
+      end = f[second].begin;  // the line breaks from the joiner to the type
     } else if (starts_number(extra)) {
       m = kTooMany;
     } else if (!numeral && f.size() == wanted + 1 &&
@@ -314,7 +351,7 @@ bool repair_count(char type, Repair* r) {
                (extra == "%" || all_letters(extra))) {
       m = kUnit;
     }
-    r->note(m, f[wanted].begin, f.back().end, field_of(type, wanted - 1));
+    r->note(m, f[wanted].begin, end, field_of(type, wanted - 1));
     f.resize(wanted);
   }
   return f.size() == wanted;
@@ -425,7 +462,8 @@ long transactions_on(std::string_view line, bool any_word) {
     size_t j = i + 1;
     while (letter(j)) ++j;
     const bool type = j == i + 1 && is_type(std::toupper(t[i]));
-    if (i > 0 && is_digit(t[i - 1]) && !type) continue;  // a unit: "10pcs"
+    // A unit ("10pcs"), but not a type or a type word ("500Receive").
+    if (i > 0 && is_digit(t[i - 1]) && !type && !is_type(t[i])) continue;
     const char next = j < t.size() ? t[j] : ' ';
     std::string itself = t.substr(i, j - i);
     std::vector<Mistake> undone;
