@@ -341,6 +341,46 @@ const HintCase kLineCases[] = {
     {"R: 150 1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found ':'; "
      "the fields are separated by spaces: remove ':'"},
+    // Mistakes that no rule was first written for.
+    {"R 10 1. 50",
+     "1:9: warning: expected the end of the line after the unit price, found "
+     "'50'; '5' is taken for the line end; a space inside a number: write "
+     "1.50"},
+    {"R 10 1 .50",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'.50'; '.' is taken for the line end; a space inside a number: write "
+     "1.50"},
+    {"S #5",
+     "1:3: error: expected a quantity (a whole number) after 'S', found '#5'; "
+     "a number sign in front of the quantity: remove '#'"},
+    {"S no. 5",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'no.'; "
+     "a number sign in front of the quantity: remove 'no.'"},
+    {"S 5pcs.",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'pcs.'; 'p' is taken for the line end; a unit or '%' behind the "
+     "quantity: remove 'pcs.'"},
+    {"R 10 1.50/unit",
+     "1:10: warning: expected the end of the line after the unit price, found "
+     "'/unit'; '/' is taken for the line end; a unit or '%' behind the unit "
+     "price: remove '/unit'"},
+    {"R 10 1\xc2\xb7"
+     "50",
+     "1:7: warning: expected a line end after the unit price, found '\xc2\xb7"
+     "50' (U+00B7); its first byte is taken for it; an apostrophe or dot "
+     "between digits: write 1.50"},
+    {"R 10 1.50 and S 5",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'and'; 'a' is taken for the line end; two transactions on one line: "
+     "start 'S 5' on a line of its own"},
+    {"S 5 \xe2\x80\x93 6",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'\xe2\x80\x93' (U+2013 EN DASH); its first byte is taken for the line "
+     "end; a note behind the numbers"},
+    {"R 1 000 1.50",
+     "1:9: warning: expected the end of the line after the unit price, found "
+     "'1.50'; '1' is taken for the line end; a space as a thousands separator: "
+     "write R 1000 1.50"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.
