@@ -4,9 +4,13 @@
 // its fields are split anew, its type is made one upper-case letter, and
 // each number is undone of the mistakes people make in writing one (a
 // thousands separator, a decimal comma, a currency sign, digits of another
-// script, ...). The first mistake undone at the problem is named, and the
-// repair is offered as an edit to write only if the line, so edited, reads
-// with no problem; a mark that may mean two things is read both ways.
+// script, ...). The first mistake undone at the problem is named, with its
+// fix as an edit of the line: the repaired text to write, the bytes to
+// remove, or a line break. The edit is offered only if it holds on the
+// file: each line that it leaves reads, by the reader itself, with no
+// problem, as no fewer transactions than stood on the line, and lets the
+// reading go on. A mark that may mean two things is read each way, and
+// text is offered only where the readings agree.
 
 #ifndef WIDGET_STOCK_HINT_H_
 #define WIDGET_STOCK_HINT_H_
@@ -23,8 +27,8 @@ struct Hint {
   // write is offered ("remove it"), or empty if no likely cause is known.
   std::string cause;
   std::string advice;
-  // The text to write, as an edit of spot.line, and whether it is certain
-  // and reads back.
+  // The edit of spot.line, and whether it is offered: it is certain, and
+  // holds on the file.
   Suggestion suggestion;
   // Where the problem is placed: spot.at, or the start of the word that it
   // lies in, or 0 for a problem with the file as a whole.
