@@ -29,9 +29,8 @@ static_assert(sizeof kFields / sizeof kFields[0] ==
 
 // A character read where it does not belong, in words.
 std::string found_character(const std::string& found, bool brief = false) {
-  if (found == "\r") {
+  if (found == "\r")
     return brief ? "a lone CR" : "a lone carriage return (CR without LF)";
-  }
   if (found == "\n") return "the end of the line";
   return quote(found, brief);
 }
@@ -39,10 +38,9 @@ std::string found_character(const std::string& found, bool brief = false) {
 std::string found_number(const std::string& found, bool brief) {
   if (found.empty()) return "the end of the file";
   const bool sign = found[0] == '+' || found[0] == '-';
-  if (sign && (found.size() == 1 || found[1] < '0' || found[1] > '9')) {
-    return quote(found, brief) + ", a sign without digits";
-  }
-  return quote(found, brief);
+  const bool digit = found.size() > 1 && found[1] >= '0' && found[1] <= '9';
+  return quote(found, brief) +
+         (sign && !digit ? ", a sign without digits" : "");
 }
 
 // How a message speaks of the byte of found that is taken for a line end.
@@ -276,8 +274,7 @@ CauseWords words(Mistake m, Field field) {
   const std::string named = row.names == Names::kNumber ? w.noun
                             : row.names == Names::kType ? std::string(1, w.type)
                                                         : "";
-  return {row.before + named + row.after, row.advice, row.certain, row.priority,
-          row.fix};
+  return {row.before + named + row.after, row.advice, row.certain, row.fix};
 }
 
 int priority_of(Mistake m) { return kMistakes[m].priority; }
@@ -304,8 +301,6 @@ const char kAsWarned[] = "as warned above, ";
 const char kForeignType[] = " is not a Latin letter";
 
 namespace {
-
-// Whole-file and whole-line causes, and the last resorts.
 
 // Causes known from the file or the line alone, each with whether it fits
 // a spot; where several fit, the first is named.

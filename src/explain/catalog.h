@@ -60,7 +60,6 @@ struct CauseWords {
   std::string cause;
   const char* advice;
   bool certain;  // whether a fix for it can be offered as text to write
-  int priority;  // where several meet at a problem, the lowest is named
   Fix fix;
 };
 

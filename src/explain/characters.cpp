@@ -46,3 +46,10 @@ std::string name_of(char32_t c) {
 }
 
 int columns_of(char32_t c) { return uc_width(c, "UTF-8") == 2 ? 2 : 1; }
+
+bool letter_at(std::string_view text, std::size_t i, std::size_t* length) {
+  char32_t c = 0;
+  const std::size_t decoded = decode(text.substr(i), &c);
+  *length = decoded > 0 ? decoded : 1;
+  return decoded > 0 && uc_is_alpha(c);
+}

@@ -32,6 +32,11 @@ bool is_shown_as_code(char32_t c);
 // "U+202F NARROW NO-BREAK SPACE".
 std::string name_of(char32_t c);
 
+// Whether the character at text[i] is a letter, by the Unicode data; sets
+// *length to its length, 1 for a byte where no character starts.
+// REQUIRES: i < text.size().
+bool letter_at(std::string_view text, std::size_t i, std::size_t* length);
+
 // Returns how many columns a terminal gives c: 2 for a wide character, else 1.
 int columns_of(char32_t c);
 

@@ -10,8 +10,10 @@
 
 #include "catalog.h"
 #include "characters.h"
+#include "edit.h"
 #include "number_text.h"
 #include "repair.h"
+#include "transaction_count.h"
 
 namespace {
 
@@ -28,156 +30,6 @@ Reading other_reading(Mistake m) {
                                   : Reading::kAsTyped;
 }
 
-// Whether the character at line[i] is a letter, by the Unicode data; sets
-// *length to its length, 1 for a byte where no character starts.
-bool letter_at(std::string_view line, size_t i, size_t* length) {
-  char32_t c = 0;
-  const size_t decoded = decode(line.substr(i), &c);
-  *length = decoded > 0 ? decoded : 1;
-  return decoded > 0 && uc_is_alpha(c);
-}
-
-// spot's line with edit applied.
-std::string edited(const Spot& spot, const Suggestion& edit) {
-  return std::string(spot.line.substr(0, edit.begin)) + edit.text +
-         std::string(spot.line.substr(edit.end));
-}
-
-// Whether text may be taken away: it holds no word with a number behind
-// it, which may be a transaction in words of its own ("Verkauf 150").
-bool keeps_words(std::string_view text) {
-  return transactions_on(text, true) == 0;
-}
-
-// Whether edit holds on the file: each line of the edited line, read by
-// the reader itself with a line behind it (the first behind the
-// transactions in front of it on its line), finds no problem, reads as a
-// transaction or more and lets the reading go on to the next line; they
-// read as no fewer transactions than stood on the line; and a removal takes
-// away no word with a number behind it. The next line is a stand-in: the
-// reader starts every line afresh, so the real one reads as it would have.
-bool holds(const Spot& spot, const Suggestion& edit) {
-  const std::string line = edited(spot, edit);
-  if (edit.text.empty() &&
-      !keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin))) {
-    return false;
-  }
-  std::string before(spot.before);
-  long read = 0;
-  for (size_t at = 0; at <= line.size();) {
-    const size_t end = std::min(line.find('\n', at), line.size());
-    const long ahead = before.empty() ? 0 : transactions_read(before + "\n");
-    const long n =
-        transactions_read(before + line.substr(at, end - at) + "\nS 1\n") -
-        ahead - 1;
-    if (ahead < 0 || n < 1) return false;
-    read += n;
-    before.clear();
-    at = end + 1;
-  }
-  return read >= transactions_on(spot.line);
-}
-
-bool is_gap(char c) {
-  return std::string_view(" \t,;|").find(c) != std::string_view::npos;
-}
-
-// The edit that removes the bytes [begin, end) of line, or with the blanks
-// in front of them (behind them at the start of the line) where blanks is
-// set. Its words quote the bytes it removes.
-Suggestion removal(std::string_view line, size_t begin, size_t end,
-                   bool blanks) {
-  if (blanks && begin == 0) {
-    end = std::min(line.find_first_not_of(kBlanks, end), line.size());
-  }
-  while (blanks && begin > 0 && is_blank(line[begin - 1])) --begin;
-  return {begin, end, "", false, std::string(line.substr(begin, end - begin))};
-}
-
-// The edit that puts what stands behind the bytes [begin, end) of line on a
-// line of its own, in place of them and the blanks and separators around
-// them.
-Suggestion line_break(std::string_view line, size_t begin, size_t end) {
-  while (begin > 0 && is_gap(line[begin - 1])) --begin;
-  end = std::min(line.find_first_not_of(kBlanks, end), line.size());
-  const size_t last = line.find_last_not_of(kBlanks);
-  return {begin, end, "\n", false,
-          std::string(line.substr(end, last + 1 - std::min(end, last + 1)))};
-}
-
-// Whether the bytes of a mistake are its own, not the whole of a number
-// whose repair undid it.
-bool own_bytes(const Repair& r, const Applied& a) {
-  for (size_t i = 1; i < r.fields.size(); ++i) {
-    if (r.fields[i].begin == a.begin && r.fields[i].end == a.end) return false;
-  }
-  return true;
-}
-
-// The first of tries that holds on spot's file, offered; else none.
-Suggestion first_holding(const Spot& spot, std::vector<Suggestion> tries) {
-  for (Suggestion& edit : tries) {
-    if (edit.end <= spot.line.size() && holds(spot, edit)) {
-      edit.certain = true;
-      return edit;
-    }
-  }
-  return Suggestion{};
-}
-
-// The edit that fixes mistake a by its own bytes, as fix says: removes
-// them, or breaks the line there; an invisible character, where removing
-// it would join two transactions, breaks the line.
-Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
-                    Fix fix) {
-  const std::string_view line = spot.line;
-  if (fix == Fix::kBreak) {
-    return first_holding(spot, {line_break(line, a.begin, a.end)});
-  }
-  if (fix != Fix::kRemove || !own_bytes(r, a)) return Suggestion{};
-  std::vector<Suggestion> tries = {removal(line, a.begin, a.end, false),
-                                   removal(line, a.begin, a.end, true)};
-  if (a.mistake == kInvisible)
-    tries.push_back(line_break(line, a.begin, a.end));
-  return first_holding(spot, tries);
-}
-
-// A certain edit of spot's line as a removal, where it writes in place of
-// its bytes the rest of them as they stand ("1,500" to "1500" removes
-// ','), less the blanks at its ends. The edit as it is where that does
-// not hold, removes blanks alone or more than a brief quote shows, or cuts
-// into a word ("Receive" to "R").
-Suggestion as_removal(const Spot& spot, const Suggestion& edit) {
-  const std::string_view was =
-      spot.line.substr(edit.begin, edit.end - edit.begin);
-  const std::string_view now = edit.text;
-  if (now.empty() || now[0] == '\n' || now.size() >= was.size()) return edit;
-  size_t prefix = 0, suffix = 0;
-  while (prefix < now.size() && was[prefix] == now[prefix]) ++prefix;
-  while (prefix + suffix < now.size() &&
-         was[was.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
-    ++suffix;
-  }
-  const size_t begin = edit.begin + prefix, end = edit.end - suffix;
-  // Whether a letter stands on each side of line[i], by the Unicode data.
-  const auto letters = [&spot](size_t i) {
-    size_t k = i, length = 0;
-    while (k > 0 && i - k < 4 && (spot.line[--k] & 0xc0) == 0x80) {
-    }
-    return i > 0 && i < spot.line.size() && letter_at(spot.line, k, &length) &&
-           k + length == i && letter_at(spot.line, i, &length);
-  };
-  const size_t first = spot.line.find_first_not_of(kBlanks, begin);
-  if (prefix + suffix != now.size() || first >= end || letters(begin) ||
-      letters(end) || end - begin > kBriefColumns) {
-    return edit;
-  }
-  const size_t last = spot.line.find_last_not_of(kBlanks, end - 1) + 1;
-  const Suggestion cut =
-      first_holding(spot, {removal(spot.line, first, last, false)});
-  return cut.certain ? cut : edit;
-}
-
 // The hint that a reading of spot's line gives, if its repair undid a
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
@@ -187,7 +39,8 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
              std::string* whole, std::vector<Reading>* marks) {
   Hint hint;
   Repair r;
-  bool certain = repair(spot.line, spot.type, &r, whole, reading);
+  bool certain =
+      repair(spot.line, spot.type, &r, whole, reading) && reads_cleanly(*whole);
   const Applied* named = nullptr;
   for (const Applied& a : r.applied) {
     const Reading other = other_reading(a.mistake);

@@ -236,6 +236,12 @@ bool starts_number(std::string_view text) {
   return i < text.size() && is_digit(text[i]);
 }
 
+std::string as_dollars(std::string cents) {
+  if (!all_digits(cents)) return cents;
+  if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
+  return cents.insert(cents.size() - 2, ".");
+}
+
 bool is_number_sign(std::string_view text) {
   for (const char* sign : {"#", "no.", "No.", "no", "No", "nr.", "Nr."}) {
     if (text == sign) return true;

@@ -66,6 +66,10 @@ constexpr size_t kUnitLetters = 8;
 // Whether word, behind a number, multiplies it: "k" in "1k", "million".
 bool is_multiplier(std::string word);
 
+// Returns a whole number of cents in dollars, "50" as "0.50"; other text
+// as it is.
+std::string as_dollars(std::string cents);
+
 // Whether text, standing in front of a number, is a number sign: "#",
 // "no.", "Nr.".
 bool is_number_sign(std::string_view text);

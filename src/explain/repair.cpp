@@ -5,25 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "characters.h"
 #include "number_text.h"
-#include "transaction_reader.h"
 
 namespace {
 
 // A sign read as the decimal point, until the number around it is
 // repaired: no repair takes it for a thousands separator.
 constexpr char kSignPoint = '\x01';
-
-// Returns a whole number of cents in dollars, "50" as "0.50"; other text
-// as it is.
-std::string as_dollars(std::string cents) {
-  if (!all_digits(cents)) return cents;
-  if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
-  return cents.insert(cents.size() - 2, ".");
-}
 
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
@@ -357,9 +347,9 @@ bool repair_count(char type, Repair* r) {
   return f.size() == wanted;
 }
 
-// Writes line into r->plain, each character as add_plain() does. Returns
-// false, having stopped, at a byte where no character starts.
-bool add_line(std::string_view line, Reading reading, Repair* r) {
+}  // namespace
+
+bool to_plain(std::string_view line, Reading reading, Repair* r) {
   for (size_t i = 0, length = 0; i < line.size(); i += length) {
     char32_t c = 0;
     if ((length = decode(line.substr(i), &c)) == 0) return false;
@@ -369,11 +359,9 @@ bool add_line(std::string_view line, Reading reading, Repair* r) {
   return true;
 }
 
-}  // namespace
-
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
             Reading reading) {
-  if (!add_line(line, reading, r)) return false;
+  if (!to_plain(line, reading, r)) return false;
   r->begins.push_back(line.size());
   r->ends.push_back(line.size());
   const size_t text = r->plain.find_first_not_of(kBlanks);
@@ -405,78 +393,5 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
     *repaired += " " + p.text;
   }
-  return reads_cleanly(*repaired);
-}
-
-long transactions_read(std::string_view text) {
-  std::string copy(text);
-  FILE* file = fmemopen(&copy[0], copy.size(), "r");
-  if (file == nullptr) return -1;
-  bool clean = true;
-  long count = 0;
-  {
-    TransactionReader reader(file, [&clean](const Problem&) { clean = false; });
-    Record r;
-    const Problem* error = nullptr;
-    int status = 0;
-    while ((status = reader.read_transaction(&r, &error)) == 0) ++count;
-    clean = clean && status == 1;
-  }
-  std::fclose(file);
-  return clean ? count : -1;
-}
-
-bool reads_cleanly(std::string_view line) {
-  return transactions_read(std::string(line) + "\n") >= 0;
-}
-
-long transactions_on(std::string_view line, bool any_word) {
-  // Characters that a person does not see, or sees as a line end, part
-  // words; a capital of another script may be a type ("Р", Cyrillic ER).
-  std::string seen;
-  for (size_t i = 0, length = 0; i < line.size(); i += length) {
-    char32_t c = 0;
-    length = std::max<size_t>(decode(line.substr(i), &c), 1);
-    if (c >= 0x80 && (is_shown_as_code(c) || c == 0x85)) {
-      seen += ' ';
-    } else if (c >= 0x80 && uc_is_upper(c)) {
-      seen += 'R';
-    } else {
-      seen += line.substr(i, length);
-    }
-  }
-  Repair r;
-  add_line(seen, Reading::kAsTyped, &r);
-  const std::string& t = r.plain;
-  const auto letter = [&t](size_t i) {
-    return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]));
-  };
-  long count = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (letter(i - 1) || !letter(i) ||
-        (!any_word && !is_type(std::toupper(static_cast<unsigned char>(t[i])))))
-      continue;
-    // The word ("Sale"), what separates it, and a number, in words or not;
-    // but no field name ("qty="), currency code, number in words or letter
-    // glued to digits but a type.
-    size_t j = i + 1;
-    while (letter(j)) ++j;
-    const bool type = j == i + 1 && is_type(std::toupper(t[i]));
-    // A unit ("10pcs"), but not a type or a type word ("500Receive").
-    if (i > 0 && is_digit(t[i - 1]) && !type && !is_type(t[i])) continue;
-    const char next = j < t.size() ? t[j] : ' ';
-    std::string itself = t.substr(i, j - i);
-    std::vector<Mistake> undone;
-    repair_number(&itself, false, &undone);
-    if (any_word &&
-        (next == '=' || next == ':' || (is_digit(next) && !type) ||
-         is_currency_code(t.substr(i, j - i)) || starts_number(itself))) {
-      continue;
-    }
-    while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;
-    std::string word = t.substr(j, t.find_first_of(" \t,;|", j) - j);
-    repair_number(&word, false, &undone);
-    count += j < t.size() && (is_digit(t[j]) || starts_number(word));
-  }
-  return count;
+  return true;
 }

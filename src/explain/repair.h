@@ -50,31 +50,16 @@ struct Repair {
   }
 };
 
-// Reads text as a file, by the reader itself. Returns how many
-// transactions it reads, or -1 if it finds any problem: each must be whole,
-// in range and finite, with nothing behind it.
-long transactions_read(std::string_view text);
-
-// Whether line reads, as a file of that one line, with no problem at all.
-bool reads_cleanly(std::string_view line);
-
-// Returns how many transactions stand on line, as a person reads it: each
-// a type letter or a word that starts with one ("Sale"), of either case,
-// not inside a word and, but for a letter or a capital, not glued behind a
-// digit; then, whatever separates them, a number in digits of any script or
-// in words ("R 10 1.5P 30" and "S 5; s ten" hold two). A capital of another
-// script counts as a type, and a character that a person does not see
-// parts words. It may count more than stand there, never fewer: a repair
-// that reads as fewer has lost one. With any_word, every word with a number
-// behind it counts, "Verkauf 150" may be one, but not a field name
-// ("qty=150"), a currency code, a number in words or letters but a type
-// glued to digits ("l50").
-long transactions_on(std::string_view line, bool any_word = false);
+// Writes line into r->plain, each character as the ASCII character that it
+// stands for, read as reading says, noting the mistakes that show. Returns
+// false, having stopped, at a byte where no character starts.
+bool to_plain(std::string_view line, Reading reading, Repair* r);
 
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
 // separated by single spaces, read as reading says. Returns whether that
-// reads cleanly; where it does not, *r still notes the mistakes undone.
+// is a type and the numbers it takes; where it is not, *r still notes the
+// mistakes undone. Whether it reads is for the reader to say.
 // REQUIRES: r is empty.
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
             Reading reading = Reading::kAsTyped);

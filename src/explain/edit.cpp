@@ -1,0 +1,136 @@
+#include "edit.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "characters.h"
+#include "number_text.h"
+#include "transaction_count.h"
+
+namespace {
+
+// Whether c separates fields or transactions on a line.
+bool is_gap(char c) {
+  return std::string_view(" \t,;|").find(c) != std::string_view::npos;
+}
+
+// The edit that removes the bytes [begin, end) of line, or with the blanks
+// in front of them (behind them at the start of the line) where blanks is
+// set. Its words quote the bytes it removes.
+Suggestion removal(std::string_view line, size_t begin, size_t end,
+                   bool blanks) {
+  if (blanks && begin == 0) {
+    end = std::min(line.find_first_not_of(kBlanks, end), line.size());
+  }
+  while (blanks && begin > 0 && is_blank(line[begin - 1])) --begin;
+  return {begin, end, "", false, std::string(line.substr(begin, end - begin))};
+}
+
+// The edit that puts what stands behind the bytes [begin, end) of line on a
+// line of its own, in place of them and the blanks and separators around
+// them.
+Suggestion line_break(std::string_view line, size_t begin, size_t end) {
+  while (begin > 0 && is_gap(line[begin - 1])) --begin;
+  end = std::min(line.find_first_not_of(kBlanks, end), line.size());
+  const size_t last = line.find_last_not_of(kBlanks);
+  return {begin, end, "\n", false,
+          std::string(line.substr(end, last + 1 - std::min(end, last + 1)))};
+}
+
+// Whether the bytes of a mistake are its own, not the whole of a number
+// whose repair undid it.
+bool own_bytes(const Repair& r, const Applied& a) {
+  for (size_t i = 1; i < r.fields.size(); ++i) {
+    if (r.fields[i].begin == a.begin && r.fields[i].end == a.end) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string edited(const Spot& spot, const Suggestion& edit) {
+  return std::string(spot.line.substr(0, edit.begin)) + edit.text +
+         std::string(spot.line.substr(edit.end));
+}
+
+bool keeps_words(std::string_view text) {
+  return transactions_on(text, true) == 0;
+}
+
+bool holds(const Spot& spot, const Suggestion& edit) {
+  const std::string line = edited(spot, edit);
+  if (edit.text.empty() &&
+      !keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin))) {
+    return false;
+  }
+  std::string before(spot.before);
+  long read = 0;
+  for (size_t at = 0; at <= line.size();) {
+    const size_t end = std::min(line.find('\n', at), line.size());
+    const long ahead = before.empty() ? 0 : transactions_read(before + "\n");
+    const long n =
+        transactions_read(before + line.substr(at, end - at) + "\nS 1\n") -
+        ahead - 1;
+    if (ahead < 0 || n < 1) return false;
+    read += n;
+    before.clear();
+    at = end + 1;
+  }
+  return read >= transactions_on(spot.line);
+}
+
+Suggestion first_holding(const Spot& spot, std::vector<Suggestion> tries) {
+  for (Suggestion& edit : tries) {
+    if (edit.end <= spot.line.size() && holds(spot, edit)) {
+      edit.certain = true;
+      return edit;
+    }
+  }
+  return Suggestion{};
+}
+
+Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
+                    Fix fix) {
+  const std::string_view line = spot.line;
+  if (fix == Fix::kBreak) {
+    return first_holding(spot, {line_break(line, a.begin, a.end)});
+  }
+  if (fix != Fix::kRemove || !own_bytes(r, a)) return Suggestion{};
+  std::vector<Suggestion> tries = {removal(line, a.begin, a.end, false),
+                                   removal(line, a.begin, a.end, true)};
+  if (a.mistake == kInvisible)
+    tries.push_back(line_break(line, a.begin, a.end));
+  return first_holding(spot, tries);
+}
+
+Suggestion as_removal(const Spot& spot, const Suggestion& edit) {
+  const std::string_view was =
+      spot.line.substr(edit.begin, edit.end - edit.begin);
+  const std::string_view now = edit.text;
+  if (now.empty() || now[0] == '\n' || now.size() >= was.size()) return edit;
+  size_t prefix = 0, suffix = 0;
+  while (prefix < now.size() && was[prefix] == now[prefix]) ++prefix;
+  while (prefix + suffix < now.size() &&
+         was[was.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  const size_t begin = edit.begin + prefix, end = edit.end - suffix;
+  // Whether a letter stands on each side of line[i], by the Unicode data.
+  const auto letters = [&spot](size_t i) {
+    size_t k = i, length = 0;
+    while (k > 0 && i - k < 4 && (spot.line[--k] & 0xc0) == 0x80) {
+    }
+    return i > 0 && i < spot.line.size() && letter_at(spot.line, k, &length) &&
+           k + length == i && letter_at(spot.line, i, &length);
+  };
+  const size_t first = spot.line.find_first_not_of(kBlanks, begin);
+  if (prefix + suffix != now.size() || first >= end || letters(begin) ||
+      letters(end) || end - begin > kBriefColumns) {
+    return edit;
+  }
+  const size_t last = spot.line.find_last_not_of(kBlanks, end - 1) + 1;
+  const Suggestion cut =
+      first_holding(spot, {removal(spot.line, first, last, false)});
+  return cut.certain ? cut : edit;
+}
