@@ -26,7 +26,7 @@
 #include "diagnostic.h"
 #include "explain.h"
 #include "number_text.h"
-#include "repair.h"
+#include "transaction_count.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
