@@ -381,6 +381,18 @@ const HintCase kLineCases[] = {
      "1:9: warning: expected the end of the line after the unit price, found "
      "'1.50'; '1' is taken for the line end; a space as a thousands separator: "
      "write R 1000 1.50"},
+    {"R 10 1,50 S 5",
+     "1:7: warning: expected a line end after the unit price, found ',50'; ',' "
+     "is taken for it; two transactions on one line: write R 10 1.50 and start "
+     "'S 5' on a line of its own"},
+    {"S 5\xe2\x80\xa8",
+     "1:4: warning: expected a line end after the quantity, found '<U+2028>' "
+     "(U+2028); its first byte is taken for it; a line or paragraph separator: "
+     "remove '<U+2028>'"},
+    {"R 10 1.50 - S 5",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'-'; it is taken for the line end; two transactions on one line: start "
+     "'S 5' on a line of its own"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -168,11 +168,15 @@ std::string format_first_line(const Diagnostic& d) {
   // Briefly, and without the name of a character that the message names.
   const std::string named =
       quote(edit.named, true, d.found.find(edit.named) == std::string::npos);
-  const std::string action = !edit.certain       ? d.advice
-                             : edit.text.empty() ? "remove " + named
-                             : edit.text[0] == '\n'
-                                 ? "start " + named + " on a line of its own"
-                                 : "write " + edit.text;
+  // A line break quotes what it puts on a line of its own, behind the
+  // text written in front of it, if any.
+  const size_t feed = edit.text.find('\n');
+  const std::string start = "start " + named + " on a line of its own";
+  std::string action = "write " + edit.text.substr(0, feed);
+  if (feed == 0) action = start;
+  if (feed != 0 && feed != std::string::npos) action += " and " + start;
+  if (edit.text.empty()) action = "remove " + named;
+  if (!edit.certain) action = d.advice;
   if (!hint.empty() && !action.empty()) hint += ": " + action;
   std::string said = d.whole_file || d.message.empty() ? hint : d.message;
   if (!d.whole_file && !d.message.empty() && !hint.empty()) said += "; " + hint;

@@ -91,16 +91,20 @@ Suggestion first_holding(const Spot& spot, std::vector<Suggestion> tries) {
 }
 
 Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
-                    Fix fix) {
+                    Fix fix, const std::string& first) {
   const std::string_view line = spot.line;
-  if (fix == Fix::kBreak) {
-    return first_holding(spot, {line_break(line, a.begin, a.end)});
+  const Suggestion broken = line_break(line, a.begin, a.end);
+  // The line broken there, and the first transaction repaired in front of
+  // the break as well.
+  std::vector<Suggestion> tries = {
+      broken, {0, broken.end, first + "\n", false, broken.named}};
+  if (fix != Fix::kBreak) tries.clear();
+  if (fix == Fix::kRemove || a.mistake == kLineBreak) {
+    if (!own_bytes(r, a)) return Suggestion{};
+    tries.push_back(removal(line, a.begin, a.end, false));
+    tries.push_back(removal(line, a.begin, a.end, true));
   }
-  if (fix != Fix::kRemove || !own_bytes(r, a)) return Suggestion{};
-  std::vector<Suggestion> tries = {removal(line, a.begin, a.end, false),
-                                   removal(line, a.begin, a.end, true)};
-  if (a.mistake == kInvisible)
-    tries.push_back(line_break(line, a.begin, a.end));
+  if (a.mistake == kInvisible) tries.push_back(broken);
   return first_holding(spot, tries);
 }
 

@@ -38,11 +38,14 @@ bool holds(const Spot& spot, const Suggestion& edit);
 Suggestion first_holding(const Spot& spot, std::vector<Suggestion> tries);
 
 // Returns the edit that fixes mistake a, which repair r undid, by its own
-// bytes, as fix says: removes them, or breaks the line there; an invisible
-// character, where removing it would join two transactions, breaks the
-// line. Not offered where none holds, or a is the whole of a number.
+// bytes, as fix says: breaks the line there, with first, the transaction
+// in front of the break as repaired, written in front of it where the
+// break alone does not hold; or removes them. A line or paragraph
+// separator that ends the line is removed; an invisible character, where
+// removing it would join two transactions, breaks the line. Not offered
+// where none holds, or a removal would take the whole of a number.
 Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
-                    Fix fix);
+                    Fix fix, const std::string& first);
 
 // Returns a certain edit of spot's line as a removal, where it writes in
 // place of its bytes the rest of them as they stand ("1,500" to "1500"

@@ -99,7 +99,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   edit.certain = certain && (w.certain || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
   if (!edit.certain && w.fix != Fix::kWrite) {
-    edit = own_edit(spot, r, *named, w.fix);
+    edit = own_edit(spot, r, *named, w.fix, *whole);
   }
   return hint;
 }

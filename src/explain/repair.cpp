@@ -310,11 +310,11 @@ bool repair_count(char type, Repair* r) {
     f.resize(i + 1);
   }
   if (f.size() > wanted) {
-    // A second transaction may stand behind a joiner: "and", "&", "/".
-    const size_t second =
-        wanted + (f.size() > wanted + 1 &&
-                  (f[wanted].text == "and" || f[wanted].text.find_first_not_of(
-                                                  "&/+") == std::string::npos));
+    // A second transaction may stand behind a joiner: "and", "&", "/", "-".
+    const size_t second = wanted + (f.size() > wanted + 1 &&
+                                    (f[wanted].text == "and" ||
+                                     f[wanted].text.find_first_not_of("&/+-") ==
+                                         std::string::npos));
     const std::string& type_there = f[second].text;
     const std::string& extra = f[wanted].text;
     // What holds a digit or a number word may be part of a number: "3
