@@ -29,6 +29,10 @@ TEST(EditTest, HoldsOnlyWhereTheFileReadsAsItShould) {
       // Joined: "R 10 1.50S 3" is no transaction and a stray 'S'.
       {"R 10 1.50\xe2\x80\x8bS 3", {9, 12, "", false, "\xe2\x80\x8b"}, false},
       {"R 10 1.50\xe2\x80\x8bS 3", {9, 12, "\n", false, "S 3"}, true},
+      {"S 5 S 6 S 7", {3, 11, "\nS 6\nS 7", false, ""}, true},
+      {"S 5 S 6 S 7", {3, 4, "\n", false, "S 6 S 7"}, false},
+      // A write that drops a word with a number behind it.
+      {"S 5 Verkauf 6", {0, 13, "S 5", false, ""}, false},
       // A line of its own that takes its numbers from the next line.
       {"R\xe2\x80\x8b"
        "10 1.50",

@@ -393,6 +393,10 @@ const HintCase kLineCases[] = {
      "1:11: warning: expected the end of the line after the unit price, found "
      "'-'; it is taken for the line end; two transactions on one line: start "
      "'S 5' on a line of its own"},
+    {"R 10 1.50 S 5 P 10",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'S'; it is taken for the line end; two transactions on one line: put "
+     "each transaction on a line of its own"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

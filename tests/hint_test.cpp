@@ -164,7 +164,7 @@ TEST(HintTest, EveryTextToWriteReadsBack) {
   EXPECT_LT(2500, written);  // the lines do give texts to write
 }
 
-// A line of one or two transactions as people mistype them: each its type
+// A line of one to three transactions as people mistype them: each its type
 // and its numbers, with mistakes drawn from a grammar of them; *count is
 // how many transactions it holds.
 std::string RandomMistakes(std::mt19937* random, int* count) {
@@ -289,10 +289,8 @@ std::string RandomMistakes(std::mt19937* random, int* count) {
     return t;
   };
   std::string line = transaction();
-  *count = 1;
-  if (one_in(3)) {
+  for (*count = 1; *count < 3 && one_in(3); ++*count) {
     line += pick(kJoins) + transaction();
-    *count = 2;
   }
   return line;
 }

@@ -44,7 +44,11 @@ TEST(TransactionsOnTest, CountsWhatAPersonReadsAsTransactions) {
       {"S 5 \xe2\x80\x8bS 6", 2, 2},  // an invisible character parts words
       {"\xd0\xa0 150", 1, 1},         // a capital of another script
       {"Sale 5 and Promo 10", 2, 2},
-      {"S 10pcs 3", 1, 1},                  // a unit glued to digits
+      {"S 10pcs 3", 1, 1},  // a unit glued to digits
+      {"S 1E 3", 1, 1},
+      {"R 150 50cP 30", 2, 2},              // a type behind small letters
+      {"S 150Verkauf 150", 1, 2},           // a capitalised word
+      {"S: 5 P: 10", 2, 2},                 // a type, not a field name
       {"R 10 1.5 Verkauf 150", 1, 2},       // a word of another language
       {"type=R qty=150 price=1.50", 1, 0},  // field names
       {"R 150 USD 1.50", 1, 1},             // a currency code

@@ -174,6 +174,9 @@ std::string format_first_line(const Diagnostic& d) {
   const std::string start = "start " + named + " on a line of its own";
   std::string action = "write " + edit.text.substr(0, feed);
   if (feed == 0) action = start;
+  if (feed == 0 && edit.text.find('\n', 1) != std::string::npos) {
+    action = "put each transaction on a line of its own";
+  }
   if (feed != 0 && feed != std::string::npos) action += " and " + start;
   if (edit.text.empty()) action = "remove " + named;
   if (!edit.certain) action = d.advice;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A line is broken up into at most this many more transactions.
+constexpr int kBrokenUp = 8;
+
 // Whether c separates fields or transactions on a line.
 bool is_gap(char c) {
   return std::string_view(" \t,;|").find(c) != std::string_view::npos;
@@ -47,6 +50,27 @@ bool own_bytes(const Repair& r, const Applied& a) {
   return true;
 }
 
+// Returns rest with a line break in front of each transaction that stands
+// behind another on it, as the repair finds them: "S 6 P 7" as "S 6\nP 7".
+// At most kBrokenUp breaks are made.
+std::string broken_up(std::string rest) {
+  std::string done;
+  for (int breaks = 0; breaks < kBrokenUp; ++breaks) {
+    Repair r;
+    std::string whole;
+    repair(rest, 0, &r, &whole);
+    const auto second =
+        std::find_if(r.applied.begin(), r.applied.end(), [](const Applied& a) {
+          return a.mistake == kSecondTransaction || a.mistake == kLineBreak;
+        });
+    if (second == r.applied.end()) break;
+    const Suggestion b = line_break(rest, second->begin, second->end);
+    done += rest.substr(0, b.begin) + "\n";
+    rest.erase(0, b.end);
+  }
+  return done + rest;
+}
+
 }  // namespace
 
 std::string edited(const Spot& spot, const Suggestion& edit) {
@@ -62,6 +86,11 @@ bool holds(const Spot& spot, const Suggestion& edit) {
   const std::string line = edited(spot, edit);
   if (edit.text.empty() &&
       !keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin))) {
+    return false;
+  }
+  // A write keeps every word with a number behind it.
+  if (!edit.text.empty() &&
+      transactions_on(line, true) < transactions_on(spot.line, true)) {
     return false;
   }
   std::string before(spot.before);
@@ -97,7 +126,9 @@ Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
   // The line broken there, and the first transaction repaired in front of
   // the break as well.
   std::vector<Suggestion> tries = {
-      broken, {0, broken.end, first + "\n", false, broken.named}};
+      broken,
+      {0, broken.end, first + "\n", false, broken.named},
+      {broken.begin, line.size(), "\n" + broken_up(broken.named), false, ""}};
   if (fix != Fix::kBreak) tries.clear();
   if (fix == Fix::kRemove || a.mistake == kLineBreak) {
     if (!own_bytes(r, a)) return Suggestion{};

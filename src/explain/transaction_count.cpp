@@ -59,7 +59,10 @@ long transactions_on(std::string_view line, bool any_word) {
   };
   long count = 0;
   for (size_t i = 0; i < t.size(); ++i) {
-    if (letter(i - 1) || !letter(i) ||
+    // A type capital behind small letters starts a word too: "50cP 30".
+    const bool starts = !letter(i - 1) || (std::islower(t[i - 1]) &&
+                                           is_type(t[i]) && !letter(i + 1));
+    if (!starts || !letter(i) ||
         (!any_word && !is_type(std::toupper(static_cast<unsigned char>(t[i])))))
       continue;
     // The word ("Sale"), what separates it, and a number, in words or not;
@@ -68,14 +71,15 @@ long transactions_on(std::string_view line, bool any_word) {
     size_t j = i + 1;
     while (letter(j)) ++j;
     const bool type = j == i + 1 && is_type(std::toupper(t[i]));
-    // A unit ("10pcs"), but not a type or a type word ("500Receive").
-    if (i > 0 && is_digit(t[i - 1]) && !type && !is_type(t[i])) continue;
+    // A unit ("10pcs", "1E"), not a type or a capitalised word ("5Receive").
+    const bool capitalised = std::isupper(t[i]) && j > i + 1;
+    if (i > 0 && is_digit(t[i - 1]) && !type && !capitalised) continue;
     const char next = j < t.size() ? t[j] : ' ';
     std::string itself = t.substr(i, j - i);
     std::vector<Mistake> undone;
     repair_number(&itself, false, &undone);
     if (any_word &&
-        (next == '=' || next == ':' || (is_digit(next) && !type) ||
+        (((next == '=' || next == ':' || is_digit(next)) && !type) ||
          is_currency_code(t.substr(i, j - i)) || starts_number(itself))) {
       continue;
     }
