@@ -27,10 +27,10 @@ bool keeps_words(std::string_view text);
 // the reader itself with a line behind it (the first behind the
 // transactions in front of it on its line), finds no problem, reads as a
 // transaction or more and lets the reading go on to the next line; they
-// read as no fewer transactions than stood on the line; and a removal
-// takes away no word with a number behind it. The next line is a
-// stand-in: the reader starts every line afresh, so the real one reads as
-// it would have. REQUIRES: edit.end <= spot.line.size().
+// read as no fewer transactions than stood on the line; and the edit takes
+// away no word with a number behind it. The next line is a stand-in: the
+// reader starts every line afresh, so the real one reads as it would
+// have. REQUIRES: edit.end <= spot.line.size().
 bool holds(const Spot& spot, const Suggestion& edit);
 
 // Returns the first of tries that holds on spot's file, offered (certain);
