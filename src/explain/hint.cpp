@@ -4,7 +4,6 @@
 #include <uninorm.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -67,12 +66,12 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   // Where no mistake meets the problem, a repair that reads names the
   // first of its mistakes: "R 1 000 1.50" is read up to "000", and found
   // wrong at "1.50".
-  const bool unnamed = named == nullptr && certain && marks != nullptr &&
-                       marks->empty() && reading == Reading::kAsTyped;
-  for (const Applied& a : r.applied) {
-    if (unnamed && (named == nullptr ||
-                    priority_of(a.mistake) < priority_of(named->mistake))) {
-      named = &a;
+  if (named == nullptr && certain && marks != nullptr && marks->empty()) {
+    for (const Applied& a : r.applied) {
+      if (named == nullptr ||
+          priority_of(a.mistake) < priority_of(named->mistake)) {
+        named = &a;
+      }
     }
   }
   if (named == nullptr) return hint;
@@ -169,11 +168,11 @@ bool foreign_type(const Spot& spot, Hint* hint) {
   // Not one that stands for an ASCII letter, as 'Ｒ' does.
   int tag = 0;
   ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
+  size_t next = 0;
   if (spot.problem != ProblemKind::kUnknownType || length < 2 ||
       !uc_is_upper(c) ||
       (uc_decomposition(c, &tag, parts) == 1 && parts[0] < 0x80) ||
-      !letter_at(spot.line, 0, &hint->at) ||
-      (length < spot.line.size() && letter_at(spot.line, length, &hint->at))) {
+      (length < spot.line.size() && letter_at(spot.line, length, &next))) {
     return false;
   }
   std::vector<std::string> held;
