@@ -397,6 +397,10 @@ const HintCase kLineCases[] = {
      "1:11: warning: expected the end of the line after the unit price, found "
      "'S'; it is taken for the line end; two transactions on one line: put "
      "each transaction on a line of its own"},
+    // Two digits behind a whole price may be its cents: nothing removed.
+    {"R 10 1 50",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'50'; '5' is taken for the line end; a number too many for 'R'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -130,8 +130,13 @@ Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
       {0, broken.end, first + "\n", false, broken.named},
       {broken.begin, line.size(), "\n" + broken_up(broken.named), false, ""}};
   if (fix != Fix::kBreak) tries.clear();
+  // Two digits behind a whole number may be its cents: "R 10 1 50".
+  const std::string_view extra = line.substr(a.begin, a.end - a.begin);
+  const bool cents = a.mistake == kTooMany && !r.fields.empty() &&
+                     all_digits(r.fields.back().text) && extra.size() == 2 &&
+                     all_digits(extra);
   if (fix == Fix::kRemove || a.mistake == kLineBreak) {
-    if (!own_bytes(r, a)) return Suggestion{};
+    if (!own_bytes(r, a) || cents) return Suggestion{};
     tries.push_back(removal(line, a.begin, a.end, false));
     tries.push_back(removal(line, a.begin, a.end, true));
   }

@@ -44,7 +44,8 @@ Suggestion first_holding(const Spot& spot, std::vector<Suggestion> tries);
 // too; or removes them. A line or paragraph
 // separator that ends the line is removed; an invisible character, where
 // removing it would join two transactions, breaks the line. Not offered
-// where none holds, or a removal would take the whole of a number.
+// where none holds, where a removal would take the whole of a number, or
+// two digits behind a whole number, which may be its cents.
 Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
                     Fix fix, const std::string& first);
 
