@@ -121,6 +121,23 @@ std::string format_located(const char* kind, Position where,
          format_excerpt(e, where, marked);
 }
 
+// The words of an offered edit, made from it: what it writes, what it
+// removes, or what it puts on a line of its own, quoted briefly and without
+// the name of a character that found, the text the message quotes, names.
+std::string edit_words(const Suggestion& edit, const std::string& found) {
+  const std::string named =
+      quote(edit.named, true, found.find(edit.named) == std::string::npos);
+  if (edit.text.empty()) return "remove " + named;
+  const size_t feed = edit.text.find('\n');
+  if (feed == std::string::npos) return "write " + edit.text;
+  if (edit.text.find('\n', feed + 1) != std::string::npos) {
+    return "put each transaction on a line of its own";
+  }
+  const std::string start = "start " + named + " on a line of its own";
+  return feed == 0 ? start
+                   : "write " + edit.text.substr(0, feed) + " and " + start;
+}
+
 }  // namespace
 
 std::string quote(std::string_view text, bool brief, bool with_name) {
@@ -164,25 +181,11 @@ std::string format_hidden_warnings(long shown, long hidden) {
 
 std::string format_first_line(const Diagnostic& d) {
   std::string hint = d.cause;
-  const Suggestion& edit = d.suggestion;
-  // Briefly, and without the name of a character that the message names.
-  const std::string named =
-      quote(edit.named, true, d.found.find(edit.named) == std::string::npos);
-  // A line break quotes what it puts on a line of its own, behind the
-  // text written in front of it, if any.
-  const size_t feed = edit.text.find('\n');
-  const std::string start = "start " + named + " on a line of its own";
-  std::string action = "write " + edit.text.substr(0, feed);
-  if (feed == 0) action = start;
-  if (feed == 0 && edit.text.find('\n', 1) != std::string::npos) {
-    action = "put each transaction on a line of its own";
-  }
-  if (feed != 0 && feed != std::string::npos) action += " and " + start;
-  if (edit.text.empty()) action = "remove " + named;
-  if (!edit.certain) action = d.advice;
+  const std::string action =
+      d.suggestion.certain ? edit_words(d.suggestion, d.found) : d.advice;
   if (!hint.empty() && !action.empty()) hint += ": " + action;
-  std::string said = d.whole_file || d.message.empty() ? hint : d.message;
-  if (!d.whole_file && !d.message.empty() && !hint.empty()) said += "; " + hint;
+  std::string said = d.whole_file ? "" : d.message;
+  if (!hint.empty()) said += (said.empty() ? "" : "; ") + hint;
   return std::string(kFileName) + ":" + std::to_string(d.where.line) + ":" +
          std::to_string(d.where.column) + ": " +
          (d.warning ? "warning" : "error") + ": " + said;
