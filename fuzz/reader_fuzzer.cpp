@@ -110,25 +110,6 @@ bool holds_hidden(const std::string& text) {
   return false;
 }
 
-// Whether the edit that d offers holds on a file: put in place in its
-// line, between a line before and a line after, the file reads with no
-// problem as the transaction before, no fewer than stood on the line, and
-// the transaction after.
-bool holds_on_file(const Diagnostic& d, const std::string& line) {
-  const Suggestion& edit = d.suggestion;
-  if (!edit.certain) return true;
-  if (edit.begin > edit.end || edit.end > line.size()) return false;
-  const std::string fixed =
-      line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
-  int problems = 0;
-  const std::vector<Record> records =
-      RecordsOf("S 7\n" + fixed + "\nP 9\n \n", &problems);
-  return problems == 0 &&
-         static_cast<long>(records.size()) >= 2 + transactions_on(line) &&
-         records.front().type == 'S' && records.front().quantity == 7 &&
-         records.back().type == 'P' && records.back().discount == 9;
-}
-
 void check_place(Position where, const std::vector<std::string>& lines) {
   check(where.line >= 1 && where.line <= static_cast<long>(lines.size()) &&
             where.column >= 1,
@@ -162,7 +143,9 @@ void check_diagnostic(const Diagnostic& d,
         "no character that a terminal hides or obeys is shown raw");
   check(format_first_line(d).size() <= kFirstLineBytes,
         "a first line fits an editor's list");
-  check(holds_on_file(d, lines[d.where.line - 1]),
+  const std::string& line = lines[d.where.line - 1];
+  check(!d.suggestion.certain ||
+            HoldsBetweenGoodLines(line, d.suggestion, transactions_on(line)),
         "an edit offered holds on the file");
 }
 

@@ -302,13 +302,11 @@ std::string RandomMistakes(std::mt19937* random, int* count) {
 // that names two readings says "write" nowhere.
 TEST(HintTest, EveryEditHoldsOnTheFile) {
   std::mt19937 random(37);
-  const std::string before = "S 7\n";
-  const std::string after = "P 9\n \n";
   int offered = 0, asked = 0;
   for (int i = 0; i < 30000; ++i) {
     int count = 0;
     const std::string line = RandomMistakes(&random, &count);
-    ForEachProblem(before + line + "\n" + after, [&](const Diagnostic& d) {
+    ForEachProblem("S 7\n" + line + "\nP 9\n \n", [&](const Diagnostic& d) {
       const std::string first = format_first_line(d);
       ASSERT_GE(kFirstLineBytes, first.size()) << line;
       if (first.back() == '?') {
@@ -318,21 +316,8 @@ TEST(HintTest, EveryEditHoldsOnTheFile) {
       const Suggestion& edit = d.suggestion;
       if (d.where.line != 2 || !edit.certain) return;
       ++offered;
-      ASSERT_LE(edit.end, line.size());
-      const std::string fixed =
-          line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
-      int problems = 0;
-      const std::vector<Record> records =
-          RecordsOf(before + fixed + "\n" + after, &problems);
-      const std::string said =
-          "'" + line + "' edited to '" + fixed + "': " + format_diagnostic(d);
-      ASSERT_EQ(0, problems) << said;
-      ASSERT_LE(static_cast<size_t>(count + 2), records.size()) << said;
-      // A record keeps the fields that its type does not read.
-      EXPECT_TRUE(records.front().type == 'S' && records.front().quantity == 7)
-          << said;
-      EXPECT_TRUE(records.back().type == 'P' && records.back().discount == 9)
-          << said;
+      EXPECT_TRUE(HoldsBetweenGoodLines(line, edit, count))
+          << "'" << line << "' edited as offered: " << format_diagnostic(d);
     });
   }
   // The lines do give edits, and ask.

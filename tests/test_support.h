@@ -208,6 +208,23 @@ inline std::vector<Record> RecordsOf(const std::string& text, int* problems) {
   return records;
 }
 
+// Whether edit, put in place in line between a good line before ("S 7")
+// and one after ("P 9"), leaves a file that reads with no problem, as the
+// transaction before, at least count transactions, and the one after.
+inline bool HoldsBetweenGoodLines(const std::string& line,
+                                  const Suggestion& edit, long count) {
+  if (edit.begin > edit.end || edit.end > line.size()) return false;
+  const std::string fixed =
+      line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
+  int problems = 0;
+  const std::vector<Record> records =
+      RecordsOf("S 7\n" + fixed + "\nP 9\n \n", &problems);
+  // A record keeps the fields that its type does not read.
+  return problems == 0 && static_cast<long>(records.size()) >= count + 2 &&
+         records.front().type == 'S' && records.front().quantity == 7 &&
+         records.back().type == 'P' && records.back().discount == 9;
+}
+
 // Reads text as ForEachFact() does and hands each problem's diagnostic to
 // seen, as the run explains it.
 inline void ForEachProblem(const std::string& text,
