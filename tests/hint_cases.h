@@ -401,6 +401,11 @@ const HintCase kLineCases[] = {
     {"R 10 1 50",
      "1:8: warning: expected the end of the line after the unit price, found "
      "'50'; '5' is taken for the line end; a number too many for 'R'"},
+    // A capital of another script that no type fits is pointed at whole.
+    {"\xce\xa1|1O0",
+     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
+     "'\xce\xa1|1O0' (U+03A1); the fields are separated by spaces: use spaces "
+     "between them"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.
