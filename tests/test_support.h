@@ -17,6 +17,18 @@
 #include "explain.h"
 #include "transaction_list.h"
 #include "transaction_reader.h"
+#include "transaction_run.h"
+
+// What ThrowError() throws: the error that ends a run in a test.
+struct RunEnded {
+  Problem error;
+};
+
+// An error handler that ends the run by throwing, so that a test goes on
+// and sees the error.
+[[noreturn]] inline void ThrowError(const Problem& error) {
+  throw RunEnded{error};
+}
 
 // Sends a stream into a string for the lifetime of the object.
 class StreamCapture {

@@ -22,6 +22,252 @@ std::string PromotionForm(const Node* n, const std::string& discount) {
          discount;
 }
 
+const std::string kSep = "\n" + std::string(56, '-');
+
+std::string Received(const std::string& quantity, const std::string& price) {
+  return "\nReceived: " + quantity + " widgets at $" + price + " each.";
+}
+std::string Promotion(const std::string& discount) {
+  return "\nPromotion: " + discount + "% discount for next 2 buying customers";
+}
+
+struct Reading {
+  std::string echo;
+  std::string warnings;
+  int calls = 0;
+  int result = 0;
+  Record record;
+  bool ended = false;  // an error ended the run
+};
+
+// Calls readinrecord with one scratch record until it returns 1, at most
+// once per byte plus once, or an error ends the run, and keeps what it
+// printed: its words on standard output and its diagnostics, as main's
+// handler prints them.
+Reading ReadFrom(FILE* file, size_t calls) {
+  Reporter reporter;
+  TransactionReader reader(file,
+                           [&reporter](const Problem& p) { reporter.warn(p); });
+  Reading reading;
+  StdoutCapture out;
+  StderrCapture err;
+  try {
+    while (reading.result != 1 && reading.calls <= static_cast<int>(calls)) {
+      reading.result = readinrecord(&reader, &reading.record, ThrowError);
+      ++reading.calls;
+    }
+    reporter.finish();
+  } catch (const RunEnded& ended) {
+    print_failure(ended.error.kind);
+    reporter.report_error(ended.error);
+    reading.ended = true;
+  }
+  reading.echo = out.str();
+  reading.warnings = err.str();
+  return reading;
+}
+
+Reading ReadAll(const std::string& text) {
+  MemoryFile file(text);
+  return ReadFrom(file.get(), text.size());
+}
+
+struct EchoCase {
+  const char* name;
+  std::string input;
+  std::string echo;
+};
+
+const std::string kExample = "R 150 1.50\nP 30\nS 100\nR 20 2\n \n";
+const std::string kExampleEcho = kSep + Received("150", "1.5") + kSep +
+                                 Promotion("30") + kSep + "\nS 100" + kSep +
+                                 Received("20", "2") + kSep;
+
+const EchoCase kEchoCases[] = {
+    {"terminator only", " ", kSep},
+    {"nothing behind the terminator is read", " R 1 2\nX\n", kSep},
+    {"received", "R 150 1.50\n ", kSep + Received("150", "1.5") + kSep},
+    {"S", "S 100\n ", kSep + "\nS 100" + kSep},
+    {"promotion", "P 30\n ", kSep + Promotion("30") + kSep},
+    {"the example", kExample, kExampleEcho},
+    {"CR LF line ends", "R 150 1.50\r\nP 30\r\nS 100\r\nR 20 2\r\n \r\n",
+     kExampleEcho},
+    {"numbers on the lines below", "R\n150\n\n  1.50\n ",
+     kSep + Received("150", "1.5") + kSep},
+    {"numbers on the lines below, CR LF", "R\r\n150\r\n1.50\r\n ",
+     kSep + Received("150", "1.5") + kSep},
+    {"tabs in front of numbers", "R\t150\t 1.5\nS\t\v\f7\n ",
+     kSep + Received("150", "1.5") + kSep + "\nS 7" + kSep},
+    {"type against its number", "R150 1.5\nP30\n ",
+     kSep + Received("150", "1.5") + kSep + Promotion("30") + kSep},
+    {"blanks behind the last number belong to its line",
+     "S 1  \nR 2 3 \t\nP 4\t\r\n \n",
+     kSep + "\nS 1" + kSep + Received("2", "3") + kSep + Promotion("4") + kSep},
+    {"end of file ends the reading", "P 5\n", kSep + Promotion("5") + kSep},
+    {"end of file right behind a number", "R 5 2",
+     kSep + Received("5", "2") + kSep},
+    {"a lone carriage return is thrown away like a line end", "S 1\rS 2\r\n ",
+     kSep + "\nS 1" + kSep + "\nS 2" + kSep},
+    {"negative numbers and zero", "R -5 -0.5\nS 0\nP -10\nS -0\n ",
+     kSep + Received("-5", "-0.5") + kSep + "\nS 0" + kSep + Promotion("-10") +
+         kSep + "\nS 0" + kSep},
+    {"signs", "S +7\nR +1 +2.5\n ",
+     kSep + "\nS 7" + kSep + Received("1", "2.5") + kSep},
+    {"32-bit limits", "S 2147483647\nS -2147483648\nP 0002147483647\n ",
+     kSep + "\nS 2147483647" + kSep + "\nS -2147483648" + kSep +
+         Promotion("2147483647") + kSep},
+    {"price formats",
+     "R 1 2\nR 1 1000000\nR 1 0.00001\nR 1 3.14159265\nR 1 1e2\nR 1 .5\n"
+     "R 1 5.\nR 1 0x1p3\nR 1 1E-3\nR 1 123456789\nR 1 3.4028234e38\n ",
+     kSep + Received("1", "2") + kSep + Received("1", "1e+06") + kSep +
+         Received("1", "1e-05") + kSep + Received("1", "3.14159") + kSep +
+         Received("1", "100") + kSep + Received("1", "0.5") + kSep +
+         Received("1", "5") + kSep + Received("1", "8") + kSep +
+         Received("1", "0.001") + kSep + Received("1", "1.23457e+08") + kSep +
+         Received("1", "3.40282e+38") + kSep},
+    {"a number is followed by any one character", "S 1xS 2;P 3\n ",
+     kSep + "\nS 1" + kSep + "\nS 2" + kSep + Promotion("3") + kSep},
+};
+
+TEST(ReadinrecordTest, EchoesEveryTransactionUpToTheEnd) {
+  for (const EchoCase& c : kEchoCases) {
+    Reading reading = ReadAll(c.input);
+    EXPECT_EQ(c.echo, reading.echo) << c.name;
+    EXPECT_EQ(1, reading.result) << c.name;
+  }
+}
+
+// Text where a line should end, or right behind a number, is read as
+// before, and each such place is reported on standard error.
+TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
+  Reading reading = ReadAll("R 12+3\rP 10%");
+  EXPECT_EQ(kSep + Received("12", "3") + kSep + Promotion("10") + kSep,
+            reading.echo);
+  EXPECT_EQ(
+      "transaction.txt:1:5: warning: the quantity ends where '+3' begins; a "
+      "quantity is a whole number\n    1 | R 12+3\\rP 10%\n      |     "
+      "^~\ntransaction.txt:1:7: warning: expected a line end after the unit "
+      "price, found a lone CR; it is taken for it; a file with CR-only line "
+      "ends: save it with LF or CR LF line ends\n    1 | R 12+3\\rP 10%\n      "
+      "|       ^~\ntransaction.txt:1:12: warning: expected the end of the line "
+      "after the discount, found '%'; it is taken for the line end; a unit or "
+      "'%' behind the discount\n    1 | R 12+3\\rP 10%\n      |             "
+      "^\n",
+      reading.warnings);
+  EXPECT_EQ("", ReadAll(kExample).warnings);
+}
+
+// However many warnings a file gives, a run shows its first few whole and
+// counts the rest in one note at its end; each is bounded by a window of
+// its line, however long the line.
+TEST(ReadinrecordTest, ShowsTheFirstWarningsAndCountsTheRest) {
+  std::string flood;
+  for (int i = 0; i < 5000; ++i) flood += "S 5x";
+  Reading reading = ReadAll(flood);
+  EXPECT_EQ(1, reading.result);
+  const std::string warning =
+      "warning: expected the end of the line after the quantity, found 'xS'";
+  size_t shown = 0;
+  for (size_t at = 0;
+       (at = reading.warnings.find(warning, at)) != std::string::npos; ++at) {
+    ++shown;
+  }
+  EXPECT_EQ(20u, shown);
+  EXPECT_NE(std::string::npos,
+            reading.warnings.find("transaction.txt:1:80: warning:"));
+  EXPECT_EQ(std::string::npos,
+            reading.warnings.find("transaction.txt:1:84: warning:"));
+  EXPECT_LT(reading.warnings.size(), 20 * 400u);
+  const std::string last_line =
+      "widget-stock: note: 4980 more warnings were not shown; a run shows its "
+      "first 20 at most\n";
+  EXPECT_EQ(last_line, reading.warnings.substr(reading.warnings.size() -
+                                               last_line.size()));
+}
+
+// Long warnings stop sooner: those shown stay within kWarningBytes, and the
+// note counts all the others.
+TEST(ReadinrecordTest, ShowsNoMoreThanItsBytesOfWarnings) {
+  std::string flood;
+  for (int i = 0; i < 600; ++i) flood += "S5\x01";
+  const std::string warnings = ReadAll(flood + "S5\n").warnings;
+  size_t shown = 0;
+  for (size_t at = 0;
+       (at = warnings.find(": warning: ", at)) != std::string::npos; ++at) {
+    ++shown;
+  }
+  EXPECT_GT(20u, shown);
+  EXPECT_GE(kWarningBytes, warnings.find("widget-stock: note: "));
+  EXPECT_NE(
+      std::string::npos,
+      warnings.find("widget-stock: note: " + std::to_string(600 - shown) +
+                    " more warnings were not shown; a run shows its "
+                    "first 20 at most, and only " +
+                    std::to_string(shown) + " of these fit in about 5 KB\n"))
+      << warnings;
+}
+
+TEST(ReadinrecordTest, FillsOnlyTheMembersOfItsType) {
+  MemoryFile file("R 150 1.5\nP 30\nS 7\n ");
+  TransactionReader reader(file.get());
+  Record r;
+  StdoutCapture out;
+  EXPECT_EQ(0, readinrecord(&reader, &r, ThrowError));
+  EXPECT_EQ(MakeRecord('R', 150, 1.5f, 0), r);
+  EXPECT_EQ(0, readinrecord(&reader, &r, ThrowError));
+  EXPECT_EQ(MakeRecord('P', 150, 1.5f, 30), r);
+  EXPECT_EQ(0, readinrecord(&reader, &r, ThrowError));
+  EXPECT_EQ(MakeRecord('S', 7, 1.5f, 30), r);
+  EXPECT_EQ(1, readinrecord(&reader, &r, ThrowError));
+  EXPECT_EQ(MakeRecord(' ', 7, 1.5f, 30), r);
+}
+
+TEST(ReadinrecordTest, EndOfFileAfterATransactionActsAsTheTerminator) {
+  Reading reading = ReadAll("S 5\n");
+  EXPECT_EQ(2, reading.calls);
+  EXPECT_EQ(MakeRecord(' ', 5, 0.0f, 0), reading.record);
+}
+
+TEST(ReadinrecordTest, HandsOnEachWarningWhenItIsFound) {
+  MemoryFile file("R 12+3\nS 4;S 5\n ");
+  StdoutCapture out;
+  std::vector<std::string> printed_before;
+  TransactionReader reader(
+      file.get(), [&](const Problem&) { printed_before.push_back(out.str()); });
+  Record r;
+  while (readinrecord(&reader, &r, ThrowError) != 1) {
+  }
+  EXPECT_EQ((std::vector<std::string>{
+                kSep, kSep + Received("12", "3") + kSep + "\nS 4"}),
+            printed_before);
+}
+
+// The line that ends the transactions is read to its end for what it
+// holds; a read error there is a warning with its reason, and the run ends
+// as it should, every transaction read.
+TEST(ReadinrecordTest, AReadErrorOnTheLastLineIsAWarning) {
+  FILE* failing = FailingFile("S 1\n  ", /*close_fails=*/false);
+  ASSERT_NE(nullptr, failing);
+  {
+    Reporter reporter;
+    TransactionReader reader(
+        failing, [&reporter](const Problem& p) { reporter.warn(p); });
+    Record r;
+    StdoutCapture out;
+    StderrCapture err;
+    EXPECT_EQ(0, readinrecord(&reader, &r, ThrowError));
+    EXPECT_EQ(1, readinrecord(&reader, &r, ThrowError));
+    EXPECT_EQ(
+        "transaction.txt:2:3: warning: the line that ends the transactions "
+        "cannot be read to its end: Input/output error; every transaction "
+        "before it was read\n"
+        "    2 |   \n"
+        "      |   ^\n",
+        err.str());
+  }
+  std::fclose(failing);
+}
+
 const char kReceiveTitle[] = "\n Test receive list  runner\n";
 const char kPromotionTitle[] = "\n Test promotion list runner\n";
 
@@ -70,7 +316,8 @@ TEST(ReadTransactionsTest, FilesEveryTransactionInFileOrder) {
   Lists lists;
   {
     StdoutCapture out;
-    read_transactions(&reader, &scratch, lists.receive, lists.promotion);
+    read_transactions(&reader, &scratch, lists.receive, lists.promotion,
+                      ThrowError);
   }
   std::vector<Record> receive;
   for (Node* n = lists.receive; n != nullptr; n = n->getnext()) {
@@ -120,16 +367,21 @@ FILE* OpenWithoutMemory(const char*, const char*) {
   return nullptr;
 }
 
-// The reporter that main installs ends the run; without one, the open
-// only returns null.
-TEST(OpenTransactionsDeathTest, MemoryRunningOutIsOutOfMemory) {
-  EXPECT_EQ(nullptr, open_transactions(OpenWithoutMemory));
-  EXPECT_EXIT(
-      {
-        install_error_handler([](const Problem& e) { Reporter().fail(e); });
-        open_transactions(OpenWithoutMemory);
-      },
-      testing::ExitedWithCode(1), "^widget-stock: out of memory\n$");
+// An open that fails for want of memory ends the run as memory running out
+// does: nothing on standard output, and no file named.
+TEST(OpenTransactionsTest, MemoryRunningOutIsOutOfMemory) {
+  StdoutCapture out;
+  StderrCapture err;
+  try {
+    open_transactions(ThrowError, OpenWithoutMemory);
+    ADD_FAILURE() << "the run goes on";
+  } catch (const RunEnded& ended) {
+    EXPECT_EQ(ProblemKind::kOutOfMemory, ended.error.kind);
+    print_failure(ended.error.kind);
+    Reporter().report_error(ended.error);
+  }
+  EXPECT_EQ("", out.str());
+  EXPECT_EQ("widget-stock: out of memory\n", err.str());
 }
 
 }  // namespace

@@ -4,28 +4,20 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 #include "descriptor_buffer.h"
 
 namespace {
 
-[[noreturn]] void fail_to_write(int errnum) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "widget-stock: cannot write standard output: %s\n",
-                std::strerror(errnum));
-  fail(nullptr, text);
-}
-
 // A DescriptorBuffer on standard output under std::cout for as long as it
 // lives; it then hands std::cout its own buffer back for the flush that
 // the library makes at exit.
 class StandardOutput {
  public:
-  StandardOutput() : previous_(std::cout.rdbuf(&buffer_)) {}
+  explicit StandardOutput(DescriptorBuffer::FailureHandler on_failure)
+      : buffer_(STDOUT_FILENO, ::write, on_failure),
+        previous_(std::cout.rdbuf(&buffer_)) {}
   ~StandardOutput() { std::cout.rdbuf(previous_); }
   StandardOutput(const StandardOutput&) = delete;
   StandardOutput& operator=(const StandardOutput&) = delete;
@@ -33,7 +25,7 @@ class StandardOutput {
   bool mid_line() const { return buffer_.mid_line(); }
 
  private:
-  DescriptorBuffer buffer_{STDOUT_FILENO, ::write, fail_to_write};
+  DescriptorBuffer buffer_;
   std::streambuf* const previous_;
 };
 
@@ -54,8 +46,8 @@ bool same_file(int fd, int other) {
 
 }  // namespace
 
-void install_console() {
-  static StandardOutput output;
+void install_console(void (*on_write_failure)(int errnum)) {
+  static StandardOutput output(on_write_failure);
   standard_output = &output;
   streams_meet =
       isatty(STDERR_FILENO) || same_file(STDOUT_FILENO, STDERR_FILENO);
@@ -73,17 +65,3 @@ void report(std::string_view text) {
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cerr.flush();
 }
-
-void fail(const char* message, std::string_view diagnostic) {
-  for (const char* c = message; c != nullptr && *c != '\0'; ++c) {
-    if (*c == '\n') {
-      end_line();
-    } else {
-      std::cout.rdbuf()->sputc(*c);
-    }
-  }
-  report(diagnostic);
-  std::exit(1);
-}
-
-void fail_for_memory() { fail(nullptr, "widget-stock: out of memory\n"); }

@@ -1,11 +1,33 @@
 #include "line_source.h"
 
+#include <poll.h>
 #include <sys/types.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
-LineSource::~LineSource() { std::free(line_); }
+namespace {
+
+// Returns true if a read that failed with errnum may be made again: it was
+// interrupted, or would have blocked and file can now be read.
+bool may_read_again(FILE* file, int errnum) {
+  if (errnum == EINTR) return true;
+  if (errnum != EAGAIN && errnum != EWOULDBLOCK) return false;
+  pollfd ready = {fileno(file), POLLIN, 0};
+  if (ready.fd < 0) return true;  // a stream of the C library's own
+  while (poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LineSource::~LineSource() {
+  std::free(line_);
+  std::free(piece_);
+}
 
 int LineSource::scan_float(float* value) {
   skip_space();
@@ -22,24 +44,40 @@ void LineSource::read_line() {
   size_ = 0;
   ends_in_line_feed_ = false;
   if (failed()) return;
-  const ssize_t read = getline(&line_, &capacity_, file_);
+  ssize_t read = getline(&line_, &capacity_, file_);
   size_ = read > 0 ? static_cast<size_t>(read) : 0;
+  while ((size_ == 0 || line_[size_ - 1] != '\n') && std::ferror(file_) &&
+         may_read_again(file_, errno)) {
+    std::clearerr(file_);
+    read = getline(&piece_, &piece_capacity_, file_);
+    if (read > 0 && !append(piece_, static_cast<size_t>(read))) return;
+  }
   ends_in_line_feed_ = size_ > 0 && line_[size_ - 1] == '\n';
   if (ends_in_line_feed_) {
     --size_;
     if (size_ > 0 && line_[size_ - 1] == '\r') --size_;
   } else if (std::ferror(file_)) {
-    // errno is the failed read's; EIO in case a library left it unset.
-    read_errnum_ = errno != 0 ? errno : EIO;
+    read_errnum_ = errno != 0 ? errno : EIO;  // EIO if the library set none
     cut_line_ = line_number_;
-    last_word_ = size_;
-    while (last_word_ > 0 &&
-           !is_space(static_cast<unsigned char>(line_[last_word_ - 1]))) {
-      --last_word_;
-    }
   } else if (!std::feof(file_)) {
-    // getline() could not grow the line: nothing of it is read.
-    read_errnum_ = ENOMEM;
+    read_errnum_ = ENOMEM;  // getline() could not grow the line
     size_ = 0;
   }
+}
+
+bool LineSource::append(const char* bytes, size_t count) {
+  if (size_ + count >= capacity_) {
+    const size_t capacity = 2 * (size_ + count);
+    char* grown = static_cast<char*>(std::realloc(line_, capacity));
+    if (grown == nullptr) {
+      read_errnum_ = ENOMEM;
+      size_ = 0;
+      return false;
+    }
+    line_ = grown;
+    capacity_ = capacity;
+  }
+  std::memcpy(line_ + size_, bytes, count);
+  size_ += count;
+  return true;
 }

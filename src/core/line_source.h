@@ -1,8 +1,7 @@
 // The transaction file, read a whole line at a time: the one place where the
-// file is read. The reading moves through the current line by an index, and
-// a position is that line's number and the index. A carriage return directly
-// before a line feed is dropped where the line is read, and a read error is
-// told apart from the end of the file.
+// file is read. A position is the current line's number and an index into
+// it. A carriage return directly before a line feed is dropped, and a read
+// error is told apart from the end of the file.
 
 #ifndef WIDGET_STOCK_LINE_SOURCE_H_
 #define WIDGET_STOCK_LINE_SOURCE_H_
@@ -17,7 +16,7 @@
 class LineSource {
  public:
   // Reads from file, which the caller keeps open and owns for the lifetime
-  // of this object. REQUIRES: file is open for reading.
+  // of this object.
   explicit LineSource(FILE* file) : file_(file) {}
   ~LineSource();
 
@@ -26,35 +25,30 @@ class LineSource {
 
   // Returns the next character without moving past it: a byte of the
   // current line, '\n' for its line end, or EOF where the file ends or a
-  // read failed. The next line is read only when the reading has moved past
-  // the current one's line end.
+  // read failed. The next line is read only once the reading has moved
+  // past the current one's line end.
   int peek() {
     if (at_ > size_) read_line();
     if (at_ < size_) return static_cast<unsigned char>(line_[at_]);
     return ends_in_line_feed_ ? '\n' : EOF;
   }
-
   // Returns peek() and moves past it, unless it is EOF.
   int get() {
     const int c = peek();
     if (c != EOF) ++at_;
     return c;
   }
-
-  // Moves past white space, line ends included.
   void skip_space() {
     while (is_space(peek())) ++at_;
   }
-
-  // Returns the current line from the next character on, its line end left
-  // out. REQUIRES: peek() has been called since the last move.
-  std::string_view rest() const { return {line_ + at_, size_ - at_}; }
-  // Moves past count characters of the current line, its line end counted
-  // as one. REQUIRES: peek() has been called since the last move, and the
-  // count does not go past the line end.
+  // Moves past count characters, the line end counted as one.
+  // REQUIRES: peek() was called since the last move; count stays within
+  // the line and its line end.
   void skip(size_t count) { at_ += count; }
 
-  // Returns the whole current line, its line end left out.
+  // The current line from the next character on, and whole; without its
+  // line end. REQUIRES (rest): peek() was called since the last move.
+  std::string_view rest() const { return {line_ + at_, size_ - at_}; }
   std::string_view line() const { return {line_, size_}; }
 
   // Returns the position of the character that peek() returns.
@@ -64,36 +58,31 @@ class LineSource {
   }
 
   // Reads a float as fscanf(file, "%f", value) does: skips white space,
-  // line ends included, converts the longest spelling of a float that
-  // follows and moves past it. Returns 1 after setting *value; 0 if no
-  // float is spelled there, with *value unchanged and nothing read past the
-  // white space; EOF if the file ends, or cannot be read, before anything
-  // but white space. If the C library finds no memory for the conversion,
-  // returns 0 and marks the source failed with ENOMEM.
-  // REQUIRES: value is not null.
+  // line ends included, and moves past the longest spelling of a float.
+  // Returns 1 after setting *value; 0 if no float is spelled there, nothing
+  // read past the white space; EOF if the file ends or fails first. If the
+  // C library finds no memory for it, returns 0 and the source fails with
+  // ENOMEM.
   int scan_float(float* value);
 
-  // Returns true once a read has failed, or memory for a line or a number
-  // ran out; read_errnum() is its errno, ENOMEM for memory. The failure
-  // ends the current line: peek() returns EOF at its end.
+  // Returns true once a read has failed or memory ran out; read_errnum()
+  // is its errno, ENOMEM for memory. Nothing is read after it.
   bool failed() const { return read_errnum_ != 0; }
   int read_errnum() const { return read_errnum_; }
-  // Returns true if a failed read cut the current line short, and index
-  // lies in the line's last word, which the cut may have split: no white
-  // space stands from index to where the read failed.
-  bool cut_in_last_word(size_t index) const {
-    return failed() && cut_line_ == line_number_ && index >= last_word_;
-  }
+  // Returns the number of the line that a failed read cut short, 0 if none.
+  long cut_line() const { return cut_line_; }
 
  private:
-  // Makes the next line of the file the current one, as much of it as
-  // could be read.
+  // Makes the next line of the file the current one, as much of it as can
+  // be read. A read that is interrupted, or would block, is made again.
   void read_line();
+  // Appends count bytes to the line. Returns false if memory ran out.
+  bool append(const char* bytes, size_t count);
 
   FILE* const file_;
-  // The current line's bytes are the first size_ of line_, a buffer of
-  // capacity_ bytes that getline() grows; at_ is the index of the next
-  // character, size_ + 1 once the line end has been read past.
+  // The current line is the first size_ bytes of line_ (capacity_ bytes,
+  // from getline()); at_ indexes the next character, and is size_ + 1 once
+  // the line end has been read past.
   char* line_ = nullptr;
   size_t capacity_ = 0;
   size_t size_ = 0;
@@ -101,8 +90,10 @@ class LineSource {
   bool ends_in_line_feed_ = false;
   long line_number_ = 0;
   int read_errnum_ = 0;
-  long cut_line_ = 0;     // the number of the line that the failed read cut
-  size_t last_word_ = 0;  // where that line's last word begins
+  long cut_line_ = 0;
+  // What a read made again gives, before it is appended to line_.
+  char* piece_ = nullptr;
+  size_t piece_capacity_ = 0;
 };
 
 #endif  // WIDGET_STOCK_LINE_SOURCE_H_

@@ -14,6 +14,7 @@ enum class ProblemKind {
   kNone,
   // Errors: each ends the reading.
   kCannotOpen,     // the file cannot be opened; errnum says why
+  kCannotWrite,    // standard output cannot be written; errnum says why
   kReadError,      // the file cannot be read; errnum says why
   kOutOfMemory,    // the C library found no memory for a line or a number
   kEmptyFile,      // nothing at all to read

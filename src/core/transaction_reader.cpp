@@ -6,41 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "console.h"
-#include "console_format.h"
-
-namespace {
-
-const char kSeparator[] =
-    "\n--------------------------------------------------------";
-
-// Prints the echo of a transaction, formatted on the stack.
-void echo(const Record& r) {
-  char text[64 + 2 * kMaxFormatted];
-  char* end = text;
-  switch (r.type) {
-    case 'R':
-      end = format_int(format_text(end, "\nReceived: "), r.quantity);
-      end = format_float(format_text(end, " widgets at $"), r.price);
-      end = format_text(end, " each.");
-      break;
-    case 'S':
-      end_line();
-      *end++ = r.type;
-      end = format_int(format_text(end, " "), r.quantity);
-      break;
-    case 'P':
-      end = format_int(format_text(end, "\nPromotion: "), r.discount);
-      end = format_text(end, "% discount for next 2 buying customers");
-      break;
-  }
-  write_out(std::string_view(text, static_cast<size_t>(end - text)));
-}
-
-ErrorHandler error_handler = nullptr;
-
-}  // namespace
-
 int TransactionReader::read_transaction(Record* r, const Problem** error,
                                         void (*echo)(const Record& r)) {
   *error = &error_;
@@ -89,6 +54,7 @@ bool TransactionReader::read_numbers(Record* r) {
       read = read_int(Field::kDiscountOfP, &r->discount);
       break;
   }
+  // A number that runs up to a failed read may have been cut short.
   return !read_failed() && read;
 }
 
@@ -103,10 +69,8 @@ bool TransactionReader::read_line_end(const Record& r) {
   return !read_failed();
 }
 
-// Reads an integer as "%d" does: white space skipped (line ends included),
-// an optional sign, then decimal digits up to the first other character,
-// which stays unread. An error if there are no digits or the value does not
-// fit in 32 bits.
+// Reads an integer as "%d" does: white space skipped, line ends included,
+// an optional sign, then decimal digits.
 bool TransactionReader::read_int(Field field, std::int32_t* value) {
   skip_to_number();
   const Position where = source_.position();
@@ -120,8 +84,8 @@ bool TransactionReader::read_int(Field field, std::int32_t* value) {
   return keep_error(ProblemKind::kOutOfRange, field, where, length);
 }
 
-// Reads a price as fscanf's "%f" does. An error if the text spells no
-// number, "nan" or "inf", or a number beyond a float ("1e39").
+// Reads a price as "%f" does; "nan", "inf" and values beyond a float are
+// errors.
 bool TransactionReader::read_price(float* value) {
   skip_to_number();
   const Position where = source_.position();
@@ -165,9 +129,10 @@ void TransactionReader::check_terminator_line(Position where) {
              })) {
     warn(ProblemKind::kTextBehindTerminator, Field::kNone, where, 1);
   }
-  if (source_.failed()) {
-    const Position end{where.line, static_cast<long>(line.size()) + 1};
-    warn(ProblemKind::kTerminatorUnread, Field::kNone, end, 0);
+  // The terminator is read, so every transaction is: only a warning.
+  if (on_cut_line(where) && on_warning_) {
+    const Position cut{where.line, static_cast<long>(line.size()) + 1};
+    on_warning_(problem(ProblemKind::kTerminatorUnread, Field::kNone, cut, 0));
   }
 }
 
@@ -177,11 +142,8 @@ bool TransactionReader::read_failed() {
   return true;
 }
 
-bool TransactionReader::reaches_cut(Position where) const {
-  return where.line == source_.position().line &&
-         source_.cut_in_last_word(static_cast<size_t>(where.column - 1));
-}
-
+// Counts up to kWordBytes: no problem makes the reading scan a long line
+// again.
 size_t TransactionReader::word_length(Position where) const {
   const std::string_view rest =
       source_.line().substr(static_cast<size_t>(where.column - 1), kWordBytes);
@@ -195,7 +157,7 @@ bool TransactionReader::keep_error(ProblemKind kind, Field field,
                                    Position where, size_t found) {
   if (source_.read_errnum() == ENOMEM) {
     error_ = problem(ProblemKind::kOutOfMemory, Field::kNone, where, 0);
-  } else if (reaches_cut(where)) {
+  } else if (on_cut_line(where)) {
     const Position cut{where.line,
                        static_cast<long>(source_.line().size()) + 1};
     error_ = problem(ProblemKind::kReadError, Field::kNone, cut, 0);
@@ -207,9 +169,9 @@ bool TransactionReader::keep_error(ProblemKind kind, Field field,
 
 void TransactionReader::warn(ProblemKind kind, Field field, Position where,
                              size_t found) {
-  // The line that ends the transactions is all read; only its rest is cut.
-  if (kind != ProblemKind::kTerminatorUnread && reaches_cut(where)) return;
-  if (on_warning_) on_warning_(problem(kind, field, where, found));
+  // Nothing is said of a cut line but the read error.
+  if (on_warning_ && !on_cut_line(where))
+    on_warning_(problem(kind, field, where, found));
 }
 
 Problem TransactionReader::problem(ProblemKind kind, Field field,
@@ -224,35 +186,4 @@ Problem TransactionReader::problem(ProblemKind kind, Field field,
   if (where.line > type_where_.line) p.began_line = type_line_;
   p.errnum = source_.read_errnum();
   return p;
-}
-
-const char* failure_message(ProblemKind kind) {
-  switch (kind) {
-    case ProblemKind::kCannotOpen:
-      return "\nFile Open FAILURE!\n";
-    case ProblemKind::kReadError:
-      return "\nFile read FAILURE!\n";
-    case ProblemKind::kOutOfMemory:
-      return nullptr;
-    case ProblemKind::kEmptyFile:
-    case ProblemKind::kUnknownType:
-      return "\n ERROR!!! Transaction type unidentified Exiting... ";
-    default:
-      return "\n ERROR!!! Transaction value unreadable Exiting... ";
-  }
-}
-
-void install_error_handler(ErrorHandler handler) { error_handler = handler; }
-
-void handle_error(const Problem& error) {
-  if (error_handler != nullptr) error_handler(error);
-}
-
-int readinrecord(TransactionReader* reader, Record* r) {
-  write_out(kSeparator);
-  const Problem* error = nullptr;
-  const int status = reader->read_transaction(r, &error, echo);
-  if (status >= 0) return status;
-  handle_error(*error);
-  return 1;
 }

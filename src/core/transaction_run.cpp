@@ -1,31 +1,72 @@
 #include "transaction_run.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 
 #include "console.h"
 #include "console_format.h"
 
-FILE* open_transactions(FILE* (*open)(const char* name, const char* mode)) {
+namespace {
+
+[[noreturn]] void end_run(ErrorHandler& on_error, const Problem& error) {
+  on_error(error);
+  std::abort();  // on_error broke its contract by returning
+}
+
+const char kSeparator[] =
+    "\n--------------------------------------------------------";
+
+void echo(const Record& r) {
+  char text[64 + 2 * kMaxFormatted];
+  char* end = text;
+  switch (r.type) {
+    case 'R':
+      end = format_int(format_text(end, "\nReceived: "), r.quantity);
+      end = format_float(format_text(end, " widgets at $"), r.price);
+      end = format_text(end, " each.");
+      break;
+    case 'S':
+      end_line();
+      *end++ = r.type;
+      end = format_int(format_text(end, " "), r.quantity);
+      break;
+    case 'P':
+      end = format_int(format_text(end, "\nPromotion: "), r.discount);
+      end = format_text(end, "% discount for next 2 buying customers");
+      break;
+  }
+  write_out(std::string_view(text, static_cast<size_t>(end - text)));
+}
+
+}  // namespace
+
+FILE* open_transactions(ErrorHandler& on_error,
+                        FILE* (*open)(const char* name, const char* mode)) {
   FILE* file = open("transaction.txt", "r");
   if (file == nullptr) {
     Problem error;
-    error.kind = ProblemKind::kCannotOpen;
     error.errnum = errno;
-    handle_error(error);
+    error.kind =
+        errno == ENOMEM ? ProblemKind::kOutOfMemory : ProblemKind::kCannotOpen;
+    end_run(on_error, error);
   }
   return file;
 }
 
+int readinrecord(TransactionReader* reader, Record* r, ErrorHandler& on_error) {
+  write_out(kSeparator);
+  const Problem* error = nullptr;
+  const int status = reader->read_transaction(r, &error, echo);
+  if (status < 0) end_run(on_error, *error);
+  return status;
+}
+
 void read_transactions(TransactionReader* reader, Record* scratch,
-                       Node* receive, Node* promotion) {
-  // Each record is filed behind the last node of its list, and the tails
-  // then move on to the new last nodes: no filing walks a list.
+                       Node* receive, Node* promotion, ErrorHandler& on_error) {
+  // Filing behind each list's last node, kept here, walks no list.
   Node* receive_tail = last_node(receive);
   Node* promotion_tail = last_node(promotion);
-  int status = 0;
-  while (status != 1) {
-    status = readinrecord(reader, scratch);
+  while (readinrecord(reader, scratch, on_error) != 1) {
     assignlist(receive_tail, promotion_tail, scratch);
     receive_tail = last_node(receive_tail);
     promotion_tail = last_node(promotion_tail);
@@ -34,20 +75,16 @@ void read_transactions(TransactionReader* reader, Record* scratch,
 
 namespace {
 
-// Room for the longest node text: a few fixed characters and three
-// formatted values.
 constexpr size_t kNodeText = 16 + 3 * kMaxFormatted;
 
-// Each writes a part of a node's text at out and returns its end.
-// A node's first line: its type and its link.
+char* start_line(char* out) { return format_text(out, "\n "); }
+
 char* format_type_and_link(const Node* node, char* out) {
-  out = format_text(out, "\n ");
+  out = start_line(out);
   *out++ = node->info.type;
   *out++ = ' ';
   return format_link(out, node->getnext());
 }
-
-char* start_line(char* out) { return format_text(out, "\n "); }
 
 char* format_receive(const Node* node, char* out) {
   out = format_type_and_link(node, out);
@@ -60,13 +97,23 @@ char* format_promotion(const Node* node, char* out) {
   return format_int(start_line(out), node->info.discount);
 }
 
-// Prints every node from head on, an end of line and a flush between two
-// nodes.
+// Prints every node from head on, an end of line between two nodes.
 void print_list(const Node* head, char* (*format)(const Node*, char*)) {
   char text[kNodeText];
   for (const Node* node = head; node != nullptr; node = node->getnext()) {
     write_out(std::string_view(text, format(node, text) - text));
     if (node->getnext() != nullptr) end_line();
+  }
+}
+
+// Prints text, each line feed in it as an end of line.
+void print_lines(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '\n') {
+      end_line();
+    } else {
+      write_out(std::string_view(c, 1));
+    }
   }
 }
 
@@ -82,8 +129,25 @@ void print_lists(const Node* receive, const Node* promotion) {
 int close_transactions(FILE* file) {
   if (std::fclose(file) == 0) return 0;
   const int errnum = errno;
-  end_line();
-  write_out("File close FAILURE! ");
-  end_line();
+  print_lines("\nFile close FAILURE! \n");
   return errnum;
+}
+
+void print_failure(ProblemKind kind) {
+  switch (kind) {
+    case ProblemKind::kCannotOpen:
+      return print_lines("\nFile Open FAILURE!\n");
+    case ProblemKind::kReadError:
+      return print_lines("\nFile read FAILURE!\n");
+    case ProblemKind::kCannotWrite:
+    case ProblemKind::kOutOfMemory:
+      return;
+    case ProblemKind::kEmptyFile:
+    case ProblemKind::kUnknownType:
+      return print_lines(
+          "\n ERROR!!! Transaction type unidentified Exiting... ");
+    default:
+      return print_lines(
+          "\n ERROR!!! Transaction value unreadable Exiting... ");
+  }
 }

@@ -64,6 +64,7 @@ constexpr struct {
 } kKinds[] = {
     {ProblemKind::kNone, Severity::kError, nullptr},
     {ProblemKind::kCannotOpen, Severity::kError, nullptr},
+    {ProblemKind::kCannotWrite, Severity::kError, nullptr},
     {ProblemKind::kReadError, Severity::kError,
      [](const Said& s) {
        return std::string("cannot read the file: ") + std::strerror(s.errnum);

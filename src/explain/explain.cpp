@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -197,17 +198,22 @@ void Reporter::warn(const Problem& warning) {
   report(text);
 }
 
-void Reporter::fail(const Problem& error) const {
-  if (error.kind == ProblemKind::kOutOfMemory ||
-      (error.kind == ProblemKind::kCannotOpen && error.errnum == ENOMEM)) {
-    fail_for_memory();
+void Reporter::report_error(const Problem& error) const {
+  if (error.kind == ProblemKind::kOutOfMemory) {
+    report("widget-stock: out of memory\n");
+    return;
   }
-  std::string text =
-      error.kind == ProblemKind::kCannotOpen
-          ? format_file_error("cannot open the file", error.errnum)
-          : format_diagnostic(explainer_.explain(error));
+  std::string text;
+  if (error.kind == ProblemKind::kCannotOpen) {
+    text = format_file_error("cannot open the file", error.errnum);
+  } else if (error.kind == ProblemKind::kCannotWrite) {
+    text = std::string("widget-stock: cannot write standard output: ") +
+           std::strerror(error.errnum) + "\n";
+  } else {
+    text = format_diagnostic(explainer_.explain(error));
+  }
   if (found_ > shown_) text += format_hidden_warnings(shown_, found_ - shown_);
-  ::fail(failure_message(error.kind), text);
+  report(text);
 }
 
 void Reporter::finish() const {

@@ -34,10 +34,9 @@ class Reporter {
   // would take theirs beyond kWarningBytes; from then on none. Counts it
   // either way.
   void warn(const Problem& warning);
-  // Reports error, and behind it how many warnings were not shown, and
-  // ends the run through fail(): status 1, with the message for its kind
-  // on standard output. Running out of memory ends it as that.
-  [[noreturn]] void fail(const Problem& error) const;
+  // Reports error, and behind it how many warnings were not shown. Running
+  // out of memory is reported as that, allocating nothing.
+  void report_error(const Problem& error) const;
   // Reports how many warnings were not shown, if any were not.
   void finish() const;
 
