@@ -98,23 +98,32 @@ inline std::string Repeated(const std::string& text, int times) {
   return repeated;
 }
 
-// A read-only FILE* whose reads give text and then fail with EIO, and whose
-// close fails with ENOSPC if close_fails: a file on a failing disk. Closing
-// it releases it.
-inline FILE* FailingFile(const std::string& text, bool close_fails) {
+// A read-only FILE* over text whose read at byte fault_at fails with
+// errnum: once if errnum is EINTR or EAGAIN, when the next read goes on,
+// else for good. Its close fails with ENOSPC if close_fails. Closing it
+// releases it.
+inline FILE* FaultyFile(const std::string& text, size_t fault_at, int errnum,
+                        bool close_fails = false) {
   struct State {
     std::string text;
-    size_t at;
+    size_t fault_at;
+    int errnum;
     bool close_fails;
+    size_t at = 0;
+    bool faulted = false;
   };
   cookie_io_functions_t io = {};
   io.read = [](void* cookie, char* bytes, size_t size) -> ssize_t {
     State* state = static_cast<State*>(cookie);
-    if (state->at == state->text.size()) {
-      errno = EIO;
+    const bool once = state->errnum == EINTR || state->errnum == EAGAIN;
+    if (state->at == state->fault_at && !(once && state->faulted)) {
+      state->faulted = true;
+      errno = state->errnum;
       return -1;
     }
-    const size_t n = std::min(size, state->text.size() - state->at);
+    size_t end = state->text.size();
+    if (state->at < state->fault_at) end = std::min(end, state->fault_at);
+    const size_t n = std::min(size, end - state->at);
     state->text.copy(bytes, n, state->at);
     state->at += n;
     return static_cast<ssize_t>(n);
@@ -127,7 +136,13 @@ inline FILE* FailingFile(const std::string& text, bool close_fails) {
     errno = ENOSPC;
     return -1;
   };
-  return fopencookie(new State{text, 0, close_fails}, "r", io);
+  return fopencookie(new State{text, fault_at, errnum, close_fails}, "r", io);
+}
+
+// A FILE* whose reads give text and then fail with EIO: a file on a
+// failing disk.
+inline FILE* FailingFile(const std::string& text, bool close_fails) {
+  return FaultyFile(text, text.size(), EIO, close_fails);
 }
 
 // A read-only FILE* over a copy of text, as fopen(..., "r") would give.

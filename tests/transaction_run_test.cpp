@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -382,6 +384,144 @@ TEST(OpenTransactionsTest, MemoryRunningOutIsOutOfMemory) {
   }
   EXPECT_EQ("", out.str());
   EXPECT_EQ("widget-stock: out of memory\n", err.str());
+}
+
+}  // namespace
+
+namespace {
+
+// The files that a read fault strikes at every byte: each ends in the line
+// that ends the transactions.
+const char* const kFaultedFiles[] = {
+    "R 150 1.50\nP 30\nS 100\nR 20 2\n \n",
+    "R 150\r\n1.50\r\nP 30\r\nS 100\r\n \r\n",
+    "R 1\xc2\xa0"
+    "500 1,50\nS 5\n \n",
+    "R 12+3\nP 10%\nS 5 \n \n",
+    "R\n150\n\n  1.50\nS 7\n \n",
+    "S 1;S 2\nP 5\nS\xe2\x80\x89"
+    "3\n \n",
+};
+
+// Returns the diagnostics in err up to the first one (not a note) on line
+// or below it.
+std::string DiagnosticsAbove(const std::string& err, long line) {
+  for (size_t at = 0; at < err.size(); at = err.find('\n', at) + 1) {
+    long number = 0;
+    char severity[8] = "";
+    if (std::sscanf(err.c_str() + at, "transaction.txt:%ld:%*d: %7[a-z]",
+                    &number, severity) == 2 &&
+        number >= line && std::string(severity) != "note") {
+      return err.substr(0, at);
+    }
+  }
+  return err;
+}
+
+Reading ReadWithFault(const std::string& text, size_t at, int errnum) {
+  FILE* file = FaultyFile(text, at, errnum);
+  Reading reading = ReadFrom(file, text.size());
+  std::fclose(file);
+  return reading;
+}
+
+// A read that is interrupted, or would block, is made again: the run is
+// as if nothing had happened.
+TEST(ReadFaultTest, AnInterruptedOrBlockedReadIsMadeAgain) {
+  for (const std::string text : kFaultedFiles) {
+    const Reading clean = ReadAll(text);
+    for (size_t at = 0; at <= text.size(); ++at) {
+      for (int errnum : {EINTR, EAGAIN}) {
+        const Reading faulted = ReadWithFault(text, at, errnum);
+        const std::string name = text + " at " + std::to_string(at);
+        EXPECT_EQ(clean.echo, faulted.echo) << name;
+        EXPECT_EQ(clean.warnings, faulted.warnings) << name;
+        EXPECT_EQ(clean.ended, faulted.ended) << name;
+      }
+    }
+  }
+}
+
+// A read that fails at any byte in front of the terminator is named where
+// it cut, first: nothing is said of the line it cut short but the read
+// error, and nothing is echoed of it that the cut may have changed. Behind
+// the terminator's space, the transactions are all read: a warning.
+TEST(ReadFaultTest, AFailedReadIsNamedWhereItCut) {
+  for (const std::string text : kFaultedFiles) {
+    const Reading clean = ReadAll(text);
+    const size_t terminator = text.rfind("\n ") + 1;
+    for (size_t at = 0; at < text.size(); ++at) {
+      const std::string name = text + " at " + std::to_string(at);
+      const Reading faulted = ReadWithFault(text, at, EIO);
+      const long line = 1 + std::count(text.begin(), text.begin() + at, '\n');
+      const size_t line_start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
+      const std::string where = "transaction.txt:" + std::to_string(line) +
+                                ":" + std::to_string(at - line_start + 1) +
+                                ": ";
+      const std::string above = DiagnosticsAbove(clean.warnings, line);
+      if (above == clean.warnings && clean.ended) {
+        // The reading stopped above the cut, as without it.
+        EXPECT_EQ(clean.echo, faulted.echo) << name;
+        EXPECT_EQ(clean.warnings, faulted.warnings) << name;
+      } else if (at > terminator) {
+        EXPECT_FALSE(faulted.ended) << name;
+        EXPECT_EQ(clean.echo, faulted.echo) << name;
+        const std::string warning =
+            above + where +
+            "warning: the line that ends the transactions cannot be read to "
+            "its end: Input/output error; every transaction before it was "
+            "read\n";
+        EXPECT_EQ(warning, faulted.warnings.substr(0, warning.size())) << name;
+      } else {
+        EXPECT_TRUE(faulted.ended) << name;
+        const std::string failure = "\nFile read FAILURE!\n";
+        const std::string echo =
+            faulted.echo.substr(0, faulted.echo.size() - failure.size());
+        EXPECT_EQ(failure, faulted.echo.substr(echo.size())) << name;
+        EXPECT_EQ(clean.echo.substr(0, echo.size()), echo) << name;
+        // No echo cut short: the clean run goes on with a line of its own.
+        EXPECT_EQ('\n', (clean.echo + '\n')[echo.size()]) << name;
+        EXPECT_EQ(
+            above + where + "error: cannot read the file: Input/output error\n",
+            faulted.warnings)
+            << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A transaction is echoed when the read fails behind it, but not when the
+// failure touches its last number, which it may have cut short; the error
+// stands where the read failed.
+TEST(ReadFaultTest, EchoesOnlyWhatTheCutCannotChange) {
+  const struct {
+    const char* text;
+    std::string echo;
+    const char* where;
+  } cases[] = {
+      {"S 1", "", "1:4"},
+      {"S 1 ", "\nS 1", "1:5"},
+      {"R 5 2", "", "1:6"},
+      {"R 5 2\t", Received("5", "2"), "1:7"},
+      {"P 3%", Promotion("3"), "1:5"},
+      {"R 150\r\n1.50\r", Received("150", "1.5"), "2:6"},
+      {"S 1\n", "\nS 1" + kSep, "2:1"},
+      {"S 1\nS 2;x", "\nS 1" + kSep + "\nS 2" + kSep, "2:6"},
+  };
+  for (const auto& c : cases) {
+    FILE* file = FailingFile(c.text, /*close_fails=*/false);
+    const Reading reading = ReadFrom(file, 10);
+    std::fclose(file);
+    EXPECT_EQ(kSep + c.echo + "\nFile read FAILURE!\n", reading.echo) << c.text;
+    EXPECT_EQ(std::string("transaction.txt:") + c.where +
+                  ": error: cannot read the file: Input/output error\n",
+              reading.warnings)
+        << c.text;
+  }
 }
 
 }  // namespace
