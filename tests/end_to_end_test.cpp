@@ -408,6 +408,23 @@ TEST(EndToEndTest, OnATerminalADiagnosticStartsOnALineOfItsOwn) {
   }
 }
 
+// Where standard output ended its line, a diagnostic on the same terminal
+// follows at once, with no empty line between.
+TEST(EndToEndTest, OnATerminalAFinishedLineIsNotFollowedByAnEmptyOne) {
+  Folder folder;
+  const char* wrapper = std::getenv("WIDGET_STOCK_WRAPPER");
+  const std::string command = "cd '" + folder.path() + "' && script -qec '" +
+                              (wrapper ? wrapper : "") +
+                              " " WIDGET_STOCK_BINARY
+                              " </dev/null' /dev/null "
+                              "> screen";
+  ASSERT_NE(-1, std::system(command.c_str()));
+  EXPECT_EQ(
+      "\r\nFile Open FAILURE!\r\nwidget-stock: transaction.txt: error: "
+      "cannot open the file: No such file or directory\r\n",
+      ReadFile(folder / "screen"));
+}
+
 // Blanks behind the last number belong to its line: the lines below are
 // read on, and a clean run writes nothing to standard error.
 TEST(EndToEndTest, BlanksBehindTheLastNumberAreForgiven) {

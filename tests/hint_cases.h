@@ -406,6 +406,38 @@ const HintCase kLineCases[] = {
      "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
      "'\xce\xa1|1O0' (U+03A1); the fields are separated by spaces: use spaces "
      "between them"},
+    // Single entries of the word lists, and mistakes at a word's edges.
+    {"quit",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'quit'; to end the transactions, "
+     "start a line with a space"},
+    {"ID",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'ID'; a header row: remove this "
+     "line, the file has none"},
+    {"R 150 1.50 CHF",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "'CHF'; 'C' is taken for the line end; a currency sign or code: remove "
+     "'CHF'"},
+    {"S 5,",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "','; it is taken for the line end; the fields are separated by spaces: "
+     "remove ','"},
+    {"R 150 1,5000",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "',5000'; ',' is taken for the line end; a decimal comma: write 1.5000"},
+    {"R 5aPx 5",
+     "1:4: warning: the quantity ends where 'aPx' begins; a unit or '%' "
+     "behind the quantity: remove 'aPx'"},
+    {"S a\xff"
+     "b",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'a\\xffb'; not UTF-8 text: save the file as UTF-8"},
+    {"S 1\xff"
+     "2",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'\\xff2'; '\\xff' is taken for the line end; not UTF-8 text: save "
+     "the file as UTF-8"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -180,6 +180,26 @@ TEST(TransactionReaderTest, ExcerptsFitAndSplitNoCharacter) {
   }
 }
 
+// The window of a long line starts and ends on whole characters, wherever
+// 40 bytes in front of the caret fall inside one.
+TEST(TransactionReaderTest, AnExcerptStartsOnAWholeCharacter) {
+  const std::string euro = "\xe2\x82\xac";
+  for (size_t shift = 0; shift < 3; ++shift) {
+    const std::string line = std::string(shift, 'a') + Repeated(euro, 30) + "x";
+    Problem p;
+    p.kind = ProblemKind::kTextAtLineEnd;
+    p.field = Field::kQuantityOfS;
+    p.line = line;
+    p.where = Position{1, static_cast<long>(line.size())};
+    p.found = 1;
+    const Excerpt e = Explainer().explain(p).excerpt;
+    ASSERT_FALSE(e.text.empty()) << shift;
+    EXPECT_NE(0x80, e.text.front() & 0xc0) << shift;
+    EXPECT_EQ(line.substr(e.first_column - 1, e.text.size()), e.text) << shift;
+    EXPECT_TRUE(e.cut_before) << shift;
+  }
+}
+
 // Reads the transactions step by step, until a step fails or the
 // terminator is read. Returns the error, or no problem at all.
 Problem ReadUntilFailure(TransactionReader* reader) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -522,6 +523,70 @@ TEST(ReadFaultTest, EchoesOnlyWhatTheCutCannotChange) {
               reading.warnings)
         << c.text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The text of each warning in text, as a run would show it.
+std::vector<std::string> WarningTexts(const std::string& text) {
+  std::vector<std::string> texts;
+  ForEachProblem(text, [&texts](const Diagnostic& d) {
+    if (d.warning) texts.push_back(format_diagnostic(d));
+  });
+  return texts;
+}
+
+size_t Sum(const std::vector<std::string>& texts) {
+  size_t sum = 0;
+  for (const std::string& t : texts) sum += t.size();
+  return sum;
+}
+
+// Lines of one warning each: "S 1;S 2" with pad spaces in front of the
+// ';', the first line with extra spaces more.
+std::string WarningLines(int lines, int pad, int extra) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) {
+    text += "S 1" + std::string(pad + (i == 0 ? extra : 0), ' ') + ";S 2\n";
+  }
+  return text;
+}
+
+// Warnings that fill the budget exactly are all shown; one byte more and
+// the last is counted instead.
+TEST(ReporterTest, WarningsFillTheirBytesExactly) {
+  const int before = static_cast<int>(kShownWarnings) - 1;
+  // The lengths that the last warning may take, with its line for each.
+  std::map<size_t, std::string> last_lines;
+  for (int spaces = 0; spaces < 30; ++spaces) {
+    for (int variant = 1; variant < 12; ++variant) {
+      const std::string line = "S 1" + std::string(spaces, ' ') + ";S" +
+                               std::string(variant % 2, ' ') +
+                               std::string(variant / 2 + 1, '1');
+      const std::vector<std::string> texts =
+          WarningTexts(WarningLines(before, 0, 0) + line + "\n");
+      ASSERT_EQ(kShownWarnings, static_cast<long>(texts.size())) << line;
+      last_lines.emplace(texts.back().size(), line);
+    }
+  }
+  for (int pad = 0; pad < 40; ++pad) {
+    for (int extra = 0; extra < 20; ++extra) {
+      const std::string lines = WarningLines(before, pad, extra);
+      const size_t used = Sum(WarningTexts(lines));
+      if (used >= kWarningBytes) continue;
+      const auto fits = last_lines.find(kWarningBytes - used);
+      const auto over = last_lines.find(kWarningBytes - used + 1);
+      if (fits == last_lines.end() || over == last_lines.end()) continue;
+      EXPECT_EQ(kWarningBytes,
+                ReadAll(lines + fits->second + "\n").warnings.size());
+      EXPECT_EQ(used, ReadAll(lines + over->second + "\n")
+                          .warnings.find("widget-stock: note: 1 more"));
+      return;
+    }
+  }
+  FAIL() << "no file fills the warnings' bytes exactly";
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 
 namespace {
 
-// A DescriptorBuffer on standard output under std::cout for as long as it
-// lives; it then hands std::cout its own buffer back for the flush that
-// the library makes at exit.
+// Puts a DescriptorBuffer under std::cout while it lives, and then gives
+// std::cout its own buffer back for the flush that the library makes at
+// exit. The one instance, static, is destroyed on every way out of the
+// process, writing out what was not flushed.
 class StandardOutput {
  public:
   explicit StandardOutput(DescriptorBuffer::FailureHandler on_failure)
@@ -29,13 +30,8 @@ class StandardOutput {
   std::streambuf* const previous_;
 };
 
-// The buffer under std::cout once install_console() has been called.
-// It is destroyed, writing out the text since the last flush, on every way
-// out of the process: a return from main or an exit from deep in the run.
 const StandardOutput* standard_output = nullptr;
-// Whether the two streams show in one place: standard error is a terminal,
-// or the same file as standard output (2>&1 into a file or a pipe).
-bool streams_meet = false;
+bool streams_meet = false;  // the two streams show in one place
 
 bool same_file(int fd, int other) {
   struct stat a;
@@ -51,17 +47,15 @@ void install_console(void (*on_write_failure)(int errnum)) {
   standard_output = &output;
   streams_meet =
       isatty(STDERR_FILENO) || same_file(STDOUT_FILENO, STDERR_FILENO);
-  // The final number is read through a buffer of standard input's own, so
-  // that reading it needs no memory, after the lists have been released.
+  // Standard input gets a buffer of its own, so that reading the final
+  // number needs no memory.
   static char input_buffer[BUFSIZ];
   std::setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
 }
 
 void report(std::string_view text) {
   std::cout.flush();
-  if (streams_meet && standard_output->mid_line()) {
-    std::cerr << '\n';
-  }
+  if (streams_meet && standard_output->mid_line()) std::cerr << '\n';
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cerr.flush();
 }

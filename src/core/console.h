@@ -13,13 +13,12 @@
 // its errno, once. Call it once, first thing in main().
 void install_console(void (*on_write_failure)(int errnum));
 
-// Appends text to std::cout's buffer, around the stream's formatting.
 inline void write_out(std::string_view text) {
   std::cout.rdbuf()->sputn(text.data(),
                            static_cast<std::streamsize>(text.size()));
 }
 
-// Ends a line on standard output: a line feed and a flush.
+// A line feed and a flush.
 inline void end_line() {
   std::streambuf* const buffer = std::cout.rdbuf();
   buffer->sputc('\n');

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "number_text.h"
-#include "position.h"
+#include "problem.h"
 
 class LineSource {
  public:
@@ -23,16 +23,14 @@ class LineSource {
   LineSource(const LineSource&) = delete;
   LineSource& operator=(const LineSource&) = delete;
 
-  // Returns the next character without moving past it: a byte of the
-  // current line, '\n' for its line end, or EOF where the file ends or a
-  // read failed. The next line is read only once the reading has moved
-  // past the current one's line end.
+  // Returns the next character: a byte of the current line, '\n' for its
+  // line end, or EOF where the file ends or a read failed. The next line
+  // is read only once the reading has moved past this one's line end.
   int peek() {
     if (at_ > size_) read_line();
     if (at_ < size_) return static_cast<unsigned char>(line_[at_]);
     return ends_in_line_feed_ ? '\n' : EOF;
   }
-  // Returns peek() and moves past it, unless it is EOF.
   int get() {
     const int c = peek();
     if (c != EOF) ++at_;
@@ -42,12 +40,9 @@ class LineSource {
     while (is_space(peek())) ++at_;
   }
   // Moves past count characters, the line end counted as one.
-  // REQUIRES: peek() was called since the last move; count stays within
-  // the line and its line end.
+  // REQUIRES: peek() was called since the last move, and count stays
+  // within the line and its line end; the same for rest().
   void skip(size_t count) { at_ += count; }
-
-  // The current line from the next character on, and whole; without its
-  // line end. REQUIRES (rest): peek() was called since the last move.
   std::string_view rest() const { return {line_ + at_, size_ - at_}; }
   std::string_view line() const { return {line_, size_}; }
 
@@ -57,16 +52,13 @@ class LineSource {
     return Position{line_number_, static_cast<long>(at_) + 1};
   }
 
-  // Reads a float as fscanf(file, "%f", value) does: skips white space,
-  // line ends included, and moves past the longest spelling of a float.
-  // Returns 1 after setting *value; 0 if no float is spelled there, nothing
-  // read past the white space; EOF if the file ends or fails first. If the
-  // C library finds no memory for it, returns 0 and the source fails with
-  // ENOMEM.
+  // Reads a float as fscanf(file, "%f", value) does. Returns 1 after
+  // setting *value; 0 if no float is spelled there, nothing read past the
+  // white space; EOF if the file ends or fails first. If the C library
+  // finds no memory for it, returns 0 and the source fails with ENOMEM.
   int scan_float(float* value);
 
-  // Returns true once a read has failed or memory ran out; read_errnum()
-  // is its errno, ENOMEM for memory. Nothing is read after it.
+  // True once a read failed or memory ran out; nothing is read after it.
   bool failed() const { return read_errnum_ != 0; }
   int read_errnum() const { return read_errnum_; }
   // Returns the number of the line that a failed read cut short, 0 if none.
@@ -76,13 +68,11 @@ class LineSource {
   // Makes the next line of the file the current one, as much of it as can
   // be read. A read that is interrupted, or would block, is made again.
   void read_line();
-  // Appends count bytes to the line. Returns false if memory ran out.
   bool append(const char* bytes, size_t count);
 
   FILE* const file_;
-  // The current line is the first size_ bytes of line_ (capacity_ bytes,
-  // from getline()); at_ indexes the next character, and is size_ + 1 once
-  // the line end has been read past.
+  // The current line is the first size_ bytes of line_, from getline();
+  // at_ indexes the next character, and is size_ + 1 past the line end.
   char* line_ = nullptr;
   size_t capacity_ = 0;
   size_t size_ = 0;
@@ -91,8 +81,7 @@ class LineSource {
   long line_number_ = 0;
   int read_errnum_ = 0;
   long cut_line_ = 0;
-  // What a read made again gives, before it is appended to line_.
-  char* piece_ = nullptr;
+  char* piece_ = nullptr;  // what a read made again gives, for append()
   size_t piece_capacity_ = 0;
 };
 

@@ -4,31 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
 // Whether c may stand in a spelling that "%f" reads: digits, signs, the
 // point, and the letters of hexadecimal numbers, exponents, "nan", "inf"
-// and "infinity"; never white space. 'R' is not among them, so the bytes
-// that one price is read from end before the type of a next 'R'.
+// and "infinity". Not 'R', so that one price ends before a next 'R'.
 bool may_spell_float(char c) {
-  switch (c | 0x20) {  // lower case for letters; no other byte becomes one
-    case 'a':
-    case 'b':
-    case 'c':
-    case 'd':
-    case 'e':
-    case 'f':
-    case 'i':
-    case 'n':
-    case 'p':
-    case 't':
-    case 'x':
-    case 'y':
-      return true;
-  }
-  return is_digit(c) || c == '+' || c == '-' || c == '.';
+  return (c != '\0' && std::strchr("abcdefinptxy", c | 0x20) != nullptr) ||
+         is_digit(c) || c == '+' || c == '-' || c == '.';
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the reading finds wrong in the transaction file, as facts: what it
-// is, where, the text found there and the lines around it. Putting a
-// problem into words is left to whoever handles it.
+// What goes wrong in a run, as facts: what, where, the text found there and
+// the lines around it. Putting a problem into words is left to whoever
+// handles it.
 
 #ifndef WIDGET_STOCK_PROBLEM_H_
 #define WIDGET_STOCK_PROBLEM_H_
@@ -8,61 +8,63 @@
 #include <cstddef>
 #include <string_view>
 
-#include "position.h"
+// Where a character stands in the transaction file: line is the number of
+// line ends before it plus one (CR LF is one, a lone CR none), column its
+// byte offset in its line plus one.
+struct Position {
+  long line = 1;
+  long column = 1;
+};
 
 enum class ProblemKind {
   kNone,
-  // Errors: each ends the reading.
-  kCannotOpen,     // the file cannot be opened; errnum says why
-  kCannotWrite,    // standard output cannot be written; errnum says why
-  kReadError,      // the file cannot be read; errnum says why
-  kOutOfMemory,    // the C library found no memory for a line or a number
+  // Errors: each ends the run. "found" is what the problem's text is.
+  kCannotOpen,     // errnum says why
+  kCannotWrite,    // standard output; errnum says why
+  kReadError,      // errnum says why
+  kOutOfMemory,    // for a line, a number or anything else
   kEmptyFile,      // nothing at all to read
   kUnknownType,    // found: the text read as the type
   kNoNumber,       // found: the text where a number should be
   kOutOfRange,     // found: the integer as written
   kNotANumber,     // found: the price as written, "nan" or "inf"
   kPriceTooLarge,  // found: the price as written, beyond a float
-  // Warnings: what is read goes on as before.
+  // Warnings: the reading goes on as before.
   kTextAfterNumber,       // found: the text that runs straight into the number
   kTextAtLineEnd,         // found: the text taken for the line end
   kEndMidLine,            // a space in a type's place, not first on its line
   kTextBehindTerminator,  // the line that ends the transactions holds text
-  kTerminatorUnread,  // that line cannot be read to its end; errnum says why
+  kTerminatorUnread,      // that line was cut short; errnum says why
 };
 
 // Which number of which transaction a problem is about.
 enum class Field { kNone, kQuantityOfR, kPriceOfR, kQuantityOfS, kDiscountOfP };
 
-// Returns how many numbers a transaction of type takes: 2 for 'R', else 1.
 inline int numbers_taken(char type) { return type == 'R' ? 2 : 1; }
 
-// Returns the field that the number-th number (1 or 2) of a transaction of
-// type ('R', 'S' or 'P') is read into.
+// Returns the field of the number-th number (1 or 2) of a transaction.
 inline Field field_of(char type, std::size_t number) {
   if (type == 'R') return number == 1 ? Field::kQuantityOfR : Field::kPriceOfR;
   return type == 'S' ? Field::kQuantityOfS : Field::kDiscountOfP;
 }
 
-// A word found is counted up to this many bytes: more than any message
-// quotes, and no problem makes the reading scan a long line again.
+// A word found is counted up to this many bytes, more than any message
+// quotes, so that no problem makes the reading scan a long line again.
 constexpr std::size_t kWordBytes = 64;
 
-// A problem as the reading finds it. The views are into the reader's lines
-// and stay valid until its next step.
+// The views are into the reader's lines and stay valid until its next step.
 struct Problem {
   ProblemKind kind = ProblemKind::kNone;
   Field field = Field::kNone;
   Position where;
-  // How many bytes of line, from where, were found there: the number as
-  // written, or the word up to the next white space, kWordBytes at most;
-  // 0 at the line end.
+  // How many bytes of line, from where, were found: the number as written,
+  // or the word up to the next white space; 0 at the line end.
   std::size_t found = 0;
   Position began;         // where the transaction's type stands
   std::string_view line;  // where's line, its line end left out
   // The type's line, where a number was looked for on the lines below it.
   std::string_view began_line;
-  int errnum = 0;  // the errno of kCannotOpen, kReadError, kTerminatorUnread
+  int errnum = 0;
 
   bool failed() const { return kind != ProblemKind::kNone; }
 };

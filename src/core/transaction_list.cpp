@@ -24,20 +24,19 @@ int delaftr(Node* p, Record /*r*/) {
   return 0;
 }
 
+bool unfilled(const Node* head) {
+  return head->getnext() == nullptr && head->info.type == 'X';
+}
+
 Node* last_node(Node* p) {
   while (p->getnext() != nullptr) p = p->getnext();
   return p;
 }
 
-bool unfilled(const Node* head) {
-  return head->getnext() == nullptr && head->info.type == 'X';
-}
-
 namespace {
 
-// Files *r behind the last node of the list that p is in: into that node
-// if the list is unfilled, else into a new node behind it. Returns that
-// last node.
+// Files *r into the last node of p's list if the list is unfilled, else
+// into a new node behind it. Returns that last node.
 Node* file_behind_last(Node* p, Record* r) {
   Node* last = last_node(p);
   if (unfilled(last)) {
@@ -54,8 +53,7 @@ int assignlist(Node* receive, Node* promotion, Record* r) {
   if (r->type == 'R') {
     file_behind_last(receive, r);
   } else if (r->type == 'P') {
-    // Each promotion stands twice, as two adjacent identical entries.
-    insaftr(file_behind_last(promotion, r), r);
+    insaftr(file_behind_last(promotion, r), r);  // each promotion stands twice
   }
   return 0;
 }

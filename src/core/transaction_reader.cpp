@@ -38,21 +38,14 @@ bool TransactionReader::read_type(Record* r) {
 }
 
 bool TransactionReader::read_numbers(Record* r) {
-  bool read = true;
-  switch (r->type) {
-    case 'R':
-      read = read_int(Field::kQuantityOfR, &r->quantity);
-      if (read) {
-        check_number_end(Field::kQuantityOfR);
-        read = read_price(&r->price);
-      }
-      break;
-    case 'S':
-      read = read_int(Field::kQuantityOfS, &r->quantity);
-      break;
-    case 'P':
-      read = read_int(Field::kDiscountOfP, &r->discount);
-      break;
+  bool read = false;
+  if (r->type == 'R') {
+    read = read_int(Field::kQuantityOfR, &r->quantity);
+    if (read) check_number_end(Field::kQuantityOfR);
+    read = read && read_price(&r->price);
+  } else {
+    read = r->type == 'S' ? read_int(Field::kQuantityOfS, &r->quantity)
+                          : read_int(Field::kDiscountOfP, &r->discount);
   }
   // A number that runs up to a failed read may have been cut short.
   return !read_failed() && read;
@@ -130,10 +123,9 @@ void TransactionReader::check_terminator_line(Position where) {
     warn(ProblemKind::kTextBehindTerminator, Field::kNone, where, 1);
   }
   // The terminator is read, so every transaction is: only a warning.
-  if (on_cut_line(where) && on_warning_) {
-    const Position cut{where.line, static_cast<long>(line.size()) + 1};
-    on_warning_(problem(ProblemKind::kTerminatorUnread, Field::kNone, cut, 0));
-  }
+  if (on_cut_line(where) && on_warning_)
+    on_warning_(
+        problem(ProblemKind::kTerminatorUnread, Field::kNone, cut(), 0));
 }
 
 bool TransactionReader::read_failed() {
@@ -142,8 +134,6 @@ bool TransactionReader::read_failed() {
   return true;
 }
 
-// Counts up to kWordBytes: no problem makes the reading scan a long line
-// again.
 size_t TransactionReader::word_length(Position where) const {
   const std::string_view rest =
       source_.line().substr(static_cast<size_t>(where.column - 1), kWordBytes);
@@ -158,9 +148,7 @@ bool TransactionReader::keep_error(ProblemKind kind, Field field,
   if (source_.read_errnum() == ENOMEM) {
     error_ = problem(ProblemKind::kOutOfMemory, Field::kNone, where, 0);
   } else if (on_cut_line(where)) {
-    const Position cut{where.line,
-                       static_cast<long>(source_.line().size()) + 1};
-    error_ = problem(ProblemKind::kReadError, Field::kNone, cut, 0);
+    error_ = problem(ProblemKind::kReadError, Field::kNone, cut(), 0);
   } else {
     error_ = problem(kind, field, where, found);
   }
@@ -176,14 +164,9 @@ void TransactionReader::warn(ProblemKind kind, Field field, Position where,
 
 Problem TransactionReader::problem(ProblemKind kind, Field field,
                                    Position where, size_t found) const {
-  Problem p;
-  p.kind = kind;
-  p.field = field;
-  p.where = where;
-  p.found = found;
-  p.began = type_where_;
-  p.line = source_.line();
-  if (where.line > type_where_.line) p.began_line = type_line_;
-  p.errnum = source_.read_errnum();
-  return p;
+  const std::string_view began_line =
+      where.line > type_where_.line ? type_line_ : std::string_view();
+  return Problem{
+      kind,        field,          where,      found,
+      type_where_, source_.line(), began_line, source_.read_errnum()};
 }

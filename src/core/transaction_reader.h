@@ -34,41 +34,37 @@ class TransactionReader {
 
   // Reads one transaction into *r: r->type, and the numbers of that type
   // (the other members keep their values). Calls echo(*r), if not null,
-  // between the numbers and the line end, so that a warning about the line
-  // end follows the echo. At the end of the file r->type becomes ' ' once
-  // *r has held a transaction.
+  // between the numbers and the line end. At the end of the file r->type
+  // becomes ' ' once *r has held a transaction.
   // Returns 0 after a transaction, 1 at the terminator, and -1 on an error,
   // which *error then points at until the next step. A line that a failed
   // read cut short gives no warning, and any error on it is the read error,
-  // at the cut. REQUIRES: r and error are not null.
+  // at the cut.
   int read_transaction(Record* r, const Problem** error,
                        void (*echo)(const Record& r) = nullptr);
 
  private:
-  // Each reads a part of a transaction, or keeps an error in error_ and
-  // returns false.
+  // Each reads a part of a transaction, or keeps an error and returns false.
   bool read_type(Record* r);
   bool read_numbers(Record* r);
   bool read_line_end(const Record& r);
   bool read_int(Field field, std::int32_t* value);
   bool read_price(float* value);
-  // Skips the white space in front of a number, keeping the type's line
-  // when it leaves it, for the problems found below it.
-  void skip_to_number();
-  void check_number_end(Field field);
-  // Warns of what else the line of a terminator at where holds.
-  void check_terminator_line(Position where);
   // Returns true, keeping the read error, if the reading has come to where
   // a failed read stopped.
   bool read_failed();
-  // Returns true if where lies on a line that a failed read cut short.
+
+  // Keeps the type's line when it leaves it, for problems found below.
+  void skip_to_number();
+  void check_number_end(Field field);
+  void check_terminator_line(Position where);
   bool on_cut_line(Position where) const {
     return where.line == source_.cut_line();
   }
+  Position cut() const {
+    return {source_.cut_line(), static_cast<long>(source_.line().size()) + 1};
+  }
   std::size_t word_length(Position where) const;
-  // Keeps the error: running out of memory, if that stopped the read; the
-  // read error, if where is on a cut line; else the error found. Returns
-  // false.
   bool keep_error(ProblemKind kind, Field field, Position where,
                   std::size_t found);
   void warn(ProblemKind kind, Field field, Position where, std::size_t found);

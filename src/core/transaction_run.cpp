@@ -13,69 +13,22 @@ namespace {
   std::abort();  // on_error broke its contract by returning
 }
 
-const char kSeparator[] =
-    "\n--------------------------------------------------------";
-
 void echo(const Record& r) {
   char text[64 + 2 * kMaxFormatted];
   char* end = text;
-  switch (r.type) {
-    case 'R':
-      end = format_int(format_text(end, "\nReceived: "), r.quantity);
-      end = format_float(format_text(end, " widgets at $"), r.price);
-      end = format_text(end, " each.");
-      break;
-    case 'S':
-      end_line();
-      *end++ = r.type;
-      end = format_int(format_text(end, " "), r.quantity);
-      break;
-    case 'P':
-      end = format_int(format_text(end, "\nPromotion: "), r.discount);
-      end = format_text(end, "% discount for next 2 buying customers");
-      break;
+  if (r.type == 'R') {
+    end = format_int(format_text(end, "\nReceived: "), r.quantity);
+    end = format_float(format_text(end, " widgets at $"), r.price);
+    end = format_text(end, " each.");
+  } else if (r.type == 'S') {
+    end_line();
+    end = format_int(format_text(end, "S "), r.quantity);
+  } else {
+    end = format_int(format_text(end, "\nPromotion: "), r.discount);
+    end = format_text(end, "% discount for next 2 buying customers");
   }
   write_out(std::string_view(text, static_cast<size_t>(end - text)));
 }
-
-}  // namespace
-
-FILE* open_transactions(ErrorHandler& on_error,
-                        FILE* (*open)(const char* name, const char* mode)) {
-  FILE* file = open("transaction.txt", "r");
-  if (file == nullptr) {
-    Problem error;
-    error.errnum = errno;
-    error.kind =
-        errno == ENOMEM ? ProblemKind::kOutOfMemory : ProblemKind::kCannotOpen;
-    end_run(on_error, error);
-  }
-  return file;
-}
-
-int readinrecord(TransactionReader* reader, Record* r, ErrorHandler& on_error) {
-  write_out(kSeparator);
-  const Problem* error = nullptr;
-  const int status = reader->read_transaction(r, &error, echo);
-  if (status < 0) end_run(on_error, *error);
-  return status;
-}
-
-void read_transactions(TransactionReader* reader, Record* scratch,
-                       Node* receive, Node* promotion, ErrorHandler& on_error) {
-  // Filing behind each list's last node, kept here, walks no list.
-  Node* receive_tail = last_node(receive);
-  Node* promotion_tail = last_node(promotion);
-  while (readinrecord(reader, scratch, on_error) != 1) {
-    assignlist(receive_tail, promotion_tail, scratch);
-    receive_tail = last_node(receive_tail);
-    promotion_tail = last_node(promotion_tail);
-  }
-}
-
-namespace {
-
-constexpr size_t kNodeText = 16 + 3 * kMaxFormatted;
 
 char* start_line(char* out) { return format_text(out, "\n "); }
 
@@ -99,7 +52,7 @@ char* format_promotion(const Node* node, char* out) {
 
 // Prints every node from head on, an end of line between two nodes.
 void print_list(const Node* head, char* (*format)(const Node*, char*)) {
-  char text[kNodeText];
+  char text[16 + 3 * kMaxFormatted];
   for (const Node* node = head; node != nullptr; node = node->getnext()) {
     write_out(std::string_view(text, format(node, text) - text));
     if (node->getnext() != nullptr) end_line();
@@ -107,17 +60,47 @@ void print_list(const Node* head, char* (*format)(const Node*, char*)) {
 }
 
 // Prints text, each line feed in it as an end of line.
-void print_lines(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c == '\n') {
-      end_line();
-    } else {
-      write_out(std::string_view(c, 1));
-    }
+void print_lines(std::string_view text) {
+  for (size_t end; (end = text.find('\n')) != text.npos;) {
+    write_out(text.substr(0, end));
+    end_line();
+    text.remove_prefix(end + 1);
   }
+  write_out(text);
 }
 
 }  // namespace
+
+FILE* open_transactions(ErrorHandler& on_error,
+                        FILE* (*open)(const char* name, const char* mode)) {
+  FILE* file = open("transaction.txt", "r");
+  if (file != nullptr) return file;
+  Problem error;
+  error.errnum = errno;
+  error.kind =
+      errno == ENOMEM ? ProblemKind::kOutOfMemory : ProblemKind::kCannotOpen;
+  end_run(on_error, error);
+}
+
+int readinrecord(TransactionReader* reader, Record* r, ErrorHandler& on_error) {
+  write_out("\n--------------------------------------------------------");
+  const Problem* error = nullptr;
+  const int status = reader->read_transaction(r, &error, echo);
+  if (status < 0) end_run(on_error, *error);
+  return status;
+}
+
+void read_transactions(TransactionReader* reader, Record* scratch,
+                       Node* receive, Node* promotion, ErrorHandler& on_error) {
+  // Filing behind each list's last node, kept here, walks no list.
+  Node* receive_tail = last_node(receive);
+  Node* promotion_tail = last_node(promotion);
+  while (readinrecord(reader, scratch, on_error) != 1) {
+    assignlist(receive_tail, promotion_tail, scratch);
+    receive_tail = last_node(receive_tail);
+    promotion_tail = last_node(promotion_tail);
+  }
+}
 
 void print_lists(const Node* receive, const Node* promotion) {
   write_out("\n Test receive list  runner\n");

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "position.h"
+#include "problem.h"
 
 // At most about this many columns of a text are quoted in a message,
 // escapes counted as shown.
