@@ -38,10 +38,8 @@ class DescriptorBuffer : public std::streambuf {
  private:
   static constexpr size_t kWriteBytes = 8192;  // the most in one write
 
-  // Writes [begin, end) in full: a partial write goes on with the rest, an
-  // interrupted one is made again, and one that would block waits. Any
-  // other failure fails the buffer for good. Returns whether all was
-  // written.
+  // Writes [begin, end) in full through partial, interrupted and blocked
+  // writes; any other failure fails the buffer for good.
   bool write_all(const char* begin, const char* end);
   bool wait_until_writable();
   bool fail(int errnum);

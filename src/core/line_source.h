@@ -52,10 +52,9 @@ class LineSource {
     return Position{line_number_, static_cast<long>(at_) + 1};
   }
 
-  // Reads a float as fscanf(file, "%f", value) does. Returns 1 after
-  // setting *value; 0 if no float is spelled there, nothing read past the
-  // white space; EOF if the file ends or fails first. If the C library
-  // finds no memory for it, returns 0 and the source fails with ENOMEM.
+  // Reads a float as fscanf(file, "%f", value) does, returning 1, 0 or EOF
+  // as it does. If the C library finds no memory for it, returns 0 and the
+  // source fails with ENOMEM.
   int scan_float(float* value);
 
   // True once a read failed or memory ran out; nothing is read after it.

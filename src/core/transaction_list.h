@@ -57,8 +57,8 @@ Node* last_node(Node* p);
 
 // Files a copy of *r by its type: 'R' behind the last node of the receive
 // list, 'P' twice behind the last node of the promotion list, any other
-// type nowhere; an unfilled list takes the first record into its head.
-// Passing each list's last node makes filing take constant time. Returns 0.
+// type nowhere; an unfilled list takes the first into its head. Passing
+// each list's last node makes it take constant time. Returns 0.
 int assignlist(Node* receive, Node* promotion, Record* r);
 
 // Deletes head and every node behind it. A null head is nothing.

@@ -33,13 +33,11 @@ class TransactionReader {
       : source_(file), on_warning_(std::move(on_warning)) {}
 
   // Reads one transaction into *r: r->type, and the numbers of that type
-  // (the other members keep their values). Calls echo(*r), if not null,
-  // between the numbers and the line end. At the end of the file r->type
-  // becomes ' ' once *r has held a transaction.
+  // (the other members keep theirs), then calls echo(*r) if not null. At
+  // the end of the file r->type becomes ' ' once *r has held a transaction.
   // Returns 0 after a transaction, 1 at the terminator, and -1 on an error,
   // which *error then points at until the next step. A line that a failed
-  // read cut short gives no warning, and any error on it is the read error,
-  // at the cut.
+  // read cut short gives no warning, and any error on it is the read error.
   int read_transaction(Record* r, const Problem** error,
                        void (*echo)(const Record& r) = nullptr);
 
