@@ -42,21 +42,26 @@ void LineSource::read_line() {
   ++line_number_;
   at_ = 0;
   size_ = 0;
-  ends_in_line_feed_ = false;
-  if (failed()) return;
-  ssize_t read = getline(&line_, &capacity_, file_);
-  size_ = read > 0 ? static_cast<size_t>(read) : 0;
-  while ((size_ == 0 || line_[size_ - 1] != '\n') && std::ferror(file_) &&
-         may_read_again(file_, errno)) {
-    std::clearerr(file_);
-    read = getline(&piece_, &piece_capacity_, file_);
-    if (read > 0 && !append(piece_, static_cast<size_t>(read))) return;
+  if (!failed()) {
+    const ssize_t read = getline(&line_, &capacity_, file_);
+    size_ = read > 0 ? static_cast<size_t>(read) : 0;
+    if (size_ == 0 || line_[size_ - 1] != '\n') finish_line();
   }
   ends_in_line_feed_ = size_ > 0 && line_[size_ - 1] == '\n';
   if (ends_in_line_feed_) {
     --size_;
     if (size_ > 0 && line_[size_ - 1] == '\r') --size_;
-  } else if (std::ferror(file_)) {
+  }
+}
+
+void LineSource::finish_line() {
+  while (std::ferror(file_) && may_read_again(file_, errno)) {
+    std::clearerr(file_);
+    const ssize_t read = getline(&piece_, &piece_capacity_, file_);
+    if (read > 0 && !append(piece_, static_cast<size_t>(read))) return;
+    if (size_ > 0 && line_[size_ - 1] == '\n') return;
+  }
+  if (std::ferror(file_)) {
     read_errnum_ = errno != 0 ? errno : EIO;  // EIO if the library set none
     cut_line_ = line_number_;
   } else if (!std::feof(file_)) {

@@ -65,8 +65,12 @@ class LineSource {
 
  private:
   // Makes the next line of the file the current one, as much of it as can
-  // be read. A read that is interrupted, or would block, is made again.
+  // be read.
   void read_line();
+  // For a line read without a line feed: reads on where a read was
+  // interrupted or would block, and tells a failed read or memory that ran
+  // out from the end of the file.
+  void finish_line();
   bool append(const char* bytes, size_t count);
 
   FILE* const file_;
