@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 
@@ -58,4 +60,25 @@ void report(std::string_view text) {
   if (streams_meet && standard_output->mid_line()) std::cerr << '\n';
   std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
   std::cerr.flush();
+}
+
+char* format_int(char* out, std::int32_t value) {
+  return std::to_chars(out, out + kMaxFormatted, value).ptr;
+}
+
+char* format_float(char* out, float value) {
+  return std::to_chars(out, out + kMaxFormatted, value,
+                       std::chars_format::general, 6)
+      .ptr;
+}
+
+char* format_link(char* out, const void* link) {
+  if (link == nullptr) {
+    *out = '0';
+    return out + 1;
+  }
+  out[0] = '0';
+  out[1] = 'x';
+  const auto address = reinterpret_cast<std::uintptr_t>(link);
+  return std::to_chars(out + 2, out + kMaxFormatted, address, 16).ptr;
 }

@@ -1,10 +1,14 @@
 // The program's console: standard output through a DescriptorBuffer under
-// std::cout, written straight into by the hot path, and diagnostics on
-// standard error behind all that standard output has been given.
+// std::cout, written straight into by the hot path with text formatted on
+// the stack, and diagnostics on standard error behind all that standard
+// output has been given.
 
 #ifndef WIDGET_STOCK_CONSOLE_H_
 #define WIDGET_STOCK_CONSOLE_H_
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -30,5 +34,21 @@ inline void end_line() {
 // and both streams show in one place (standard error is a terminal, or the
 // same file or pipe as standard output), text starts on a line of its own.
 void report(std::string_view text);
+
+constexpr std::size_t kMaxFormatted = 32;  // the most that one writes
+
+// Each writes at out what the stream prints by default for value (a float
+// as "%g" does: 1.5, 2, 1e+06; a null pointer as 0), and returns the end.
+// REQUIRES: out has room for kMaxFormatted bytes.
+char* format_int(char* out, std::int32_t value);
+char* format_float(char* out, float value);
+char* format_link(char* out, const void* link);
+
+// Copies a string literal, without its null, to out; returns the end.
+template <std::size_t size>
+char* format_text(char* out, const char (&text)[size]) {
+  std::memcpy(out, text, size - 1);
+  return out + size - 1;
+}
 
 #endif  // WIDGET_STOCK_CONSOLE_H_

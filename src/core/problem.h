@@ -8,9 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Where a character stands in the transaction file: line is the number of
-// line ends before it plus one (CR LF is one, a lone CR none), column its
-// byte offset in its line plus one.
+// line counts line ends before the character plus one (CR LF is one, a lone
+// CR none); column is its byte offset in its line plus one.
 struct Position {
   long line = 1;
   long column = 1;
@@ -18,12 +17,12 @@ struct Position {
 
 enum class ProblemKind {
   kNone,
-  // Errors: each ends the run. "found" is what the problem's text is.
-  kCannotOpen,     // errnum says why
-  kCannotWrite,    // standard output; errnum says why
-  kReadError,      // errnum says why
-  kOutOfMemory,    // for a line, a number or anything else
-  kEmptyFile,      // nothing at all to read
+  // Errors: each ends the run.
+  kCannotOpen,
+  kCannotWrite,  // standard output
+  kReadError,
+  kOutOfMemory,
+  kEmptyFile,
   kUnknownType,    // found: the text read as the type
   kNoNumber,       // found: the text where a number should be
   kOutOfRange,     // found: the integer as written
@@ -34,7 +33,7 @@ enum class ProblemKind {
   kTextAtLineEnd,         // found: the text taken for the line end
   kEndMidLine,            // a space in a type's place, not first on its line
   kTextBehindTerminator,  // the line that ends the transactions holds text
-  kTerminatorUnread,      // that line was cut short; errnum says why
+  kTerminatorUnread,      // that line was cut short by a failed read
 };
 
 // Which number of which transaction a problem is about.
@@ -61,12 +60,10 @@ struct Problem {
   // or the word up to the next white space; 0 at the line end.
   std::size_t found = 0;
   Position began;         // where the transaction's type stands
-  std::string_view line;  // where's line, its line end left out
+  std::string_view line;  // where's line, without its line end
   // The type's line, where a number was looked for on the lines below it.
   std::string_view began_line;
-  int errnum = 0;
-
-  bool failed() const { return kind != ProblemKind::kNone; }
+  int errnum = 0;  // why a file could not be opened, read or written
 };
 
 #endif  // WIDGET_STOCK_PROBLEM_H_

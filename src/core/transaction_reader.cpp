@@ -29,12 +29,10 @@ bool TransactionReader::read_type(Record* r) {
     return true;
   }
   if (c == ' ') check_terminator_line(type_where_);
-  if (c == ' ' || is_type(c)) {
-    r->type = static_cast<char>(source_.get());
-    return true;
-  }
-  return keep_error(ProblemKind::kUnknownType, Field::kNone, type_where_,
-                    word_length(type_where_));
+  if (c != ' ' && !is_type(c))
+    return keep_error(ProblemKind::kUnknownType, Field::kNone, type_where_);
+  r->type = static_cast<char>(source_.get());
+  return true;
 }
 
 bool TransactionReader::read_numbers(Record* r) {
@@ -57,7 +55,7 @@ bool TransactionReader::read_line_end(const Record& r) {
   const int c = source_.get();
   if (c != '\n' && c != EOF) {
     warn(ProblemKind::kTextAtLineEnd, field_of(r.type, numbers_taken(r.type)),
-         where, word_length(where));
+         where);
   }
   return !read_failed();
 }
@@ -69,12 +67,10 @@ bool TransactionReader::read_int(Field field, std::int32_t* value) {
   const Position where = source_.position();
   bool out_of_range = false;
   const size_t length = scan_whole(source_.rest(), value, &out_of_range);
-  if (length == 0) {
-    return keep_error(ProblemKind::kNoNumber, field, where, word_length(where));
-  }
+  if (length == 0) return keep_error(ProblemKind::kNoNumber, field, where);
   source_.skip(length);
-  if (!out_of_range) return true;
-  return keep_error(ProblemKind::kOutOfRange, field, where, length);
+  return !out_of_range ||
+         keep_error(ProblemKind::kOutOfRange, field, where, length);
 }
 
 // Reads a price as "%f" does; "nan", "inf" and values beyond a float are
@@ -95,7 +91,7 @@ bool TransactionReader::read_price(float* value) {
     kind = first == 'i' || first == 'n' ? ProblemKind::kNotANumber
                                         : ProblemKind::kPriceTooLarge;
   }
-  return keep_error(kind, Field::kPriceOfR, where, word_length(where));
+  return keep_error(kind, Field::kPriceOfR, where);
 }
 
 void TransactionReader::skip_to_number() {
@@ -108,9 +104,8 @@ void TransactionReader::skip_to_number() {
 
 void TransactionReader::check_number_end(Field field) {
   const int c = source_.peek();
-  if (c == EOF || is_space(c)) return;
-  const Position where = source_.position();
-  warn(ProblemKind::kTextAfterNumber, field, where, word_length(where));
+  if (c != EOF && !is_space(c))
+    warn(ProblemKind::kTextAfterNumber, field, source_.position());
 }
 
 void TransactionReader::check_terminator_line(Position where) {
@@ -130,17 +125,8 @@ void TransactionReader::check_terminator_line(Position where) {
 
 bool TransactionReader::read_failed() {
   if (!source_.failed() || source_.peek() != EOF) return false;
-  keep_error(ProblemKind::kReadError, Field::kNone, source_.position(), 0);
-  return true;
-}
-
-size_t TransactionReader::word_length(Position where) const {
-  const std::string_view rest =
-      source_.line().substr(static_cast<size_t>(where.column - 1), kWordBytes);
-  return std::find_if(
-             rest.begin(), rest.end(),
-             [](char c) { return is_space(static_cast<unsigned char>(c)); }) -
-         rest.begin();
+  return !keep_error(ProblemKind::kReadError, Field::kNone, source_.position(),
+                     0);
 }
 
 bool TransactionReader::keep_error(ProblemKind kind, Field field,
@@ -164,6 +150,15 @@ void TransactionReader::warn(ProblemKind kind, Field field, Position where,
 
 Problem TransactionReader::problem(ProblemKind kind, Field field,
                                    Position where, size_t found) const {
+  if (found == kWord) {
+    const std::string_view rest = source_.line().substr(
+        static_cast<size_t>(where.column - 1), kWordBytes);
+    found = std::find_if(rest.begin(), rest.end(),
+                         [](char c) {
+                           return is_space(static_cast<unsigned char>(c));
+                         }) -
+            rest.begin();
+  }
   const std::string_view began_line =
       where.line > type_where_.line ? type_line_ : std::string_view();
   return Problem{

@@ -62,10 +62,16 @@ class TransactionReader {
   Position cut() const {
     return {source_.cut_line(), static_cast<long>(source_.line().size()) + 1};
   }
-  std::size_t word_length(Position where) const;
+
+  // found: how many bytes from where were found; kWord for the word there,
+  // up to white space and at most kWordBytes.
+  static constexpr std::size_t kWord = ~std::size_t{0};
+  // Keeps the error; but running out of memory, if that stopped the read,
+  // or the read error, on a cut line. Returns false.
   bool keep_error(ProblemKind kind, Field field, Position where,
-                  std::size_t found);
-  void warn(ProblemKind kind, Field field, Position where, std::size_t found);
+                  std::size_t found = kWord);
+  void warn(ProblemKind kind, Field field, Position where,
+            std::size_t found = kWord);
   Problem problem(ProblemKind kind, Field field, Position where,
                   std::size_t found) const;
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "console.h"
-#include "console_format.h"
 
 namespace {
 
@@ -117,20 +116,15 @@ int close_transactions(FILE* file) {
 }
 
 void print_failure(ProblemKind kind) {
-  switch (kind) {
-    case ProblemKind::kCannotOpen:
-      return print_lines("\nFile Open FAILURE!\n");
-    case ProblemKind::kReadError:
-      return print_lines("\nFile read FAILURE!\n");
-    case ProblemKind::kCannotWrite:
-    case ProblemKind::kOutOfMemory:
-      return;
-    case ProblemKind::kEmptyFile:
-    case ProblemKind::kUnknownType:
-      return print_lines(
-          "\n ERROR!!! Transaction type unidentified Exiting... ");
-    default:
-      return print_lines(
-          "\n ERROR!!! Transaction value unreadable Exiting... ");
+  if (kind == ProblemKind::kCannotOpen) {
+    print_lines("\nFile Open FAILURE!\n");
+  } else if (kind == ProblemKind::kReadError) {
+    print_lines("\nFile read FAILURE!\n");
+  } else if (kind == ProblemKind::kEmptyFile ||
+             kind == ProblemKind::kUnknownType) {
+    print_lines("\n ERROR!!! Transaction type unidentified Exiting... ");
+  } else if (kind >= ProblemKind::kNoNumber &&
+             kind <= ProblemKind::kPriceTooLarge) {
+    print_lines("\n ERROR!!! Transaction value unreadable Exiting... ");
   }
 }

@@ -19,8 +19,8 @@ class Explainer {
   void saw(const Problem& problem);
   // Returns the diagnostic of problem: its words, its likely cause and the
   // text to write where that is certain, its excerpt and its note.
-  // REQUIRES: problem.failed(), and it is neither kCannotOpen nor
-  // kOutOfMemory.
+  // REQUIRES: problem is found in the file: not kNone, kCannotOpen,
+  // kCannotWrite or kOutOfMemory.
   Diagnostic explain(const Problem& problem) const;
 
  private:

@@ -1,4 +1,4 @@
-#include "console_format.h"
+#include "console.h"
 
 #include <gtest/gtest.h>
 
