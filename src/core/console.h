@@ -30,9 +30,8 @@ inline void end_line() {
 }
 
 // Flushes std::cout, then writes text (whole lines) to standard error,
-// allocating nothing. Where standard output stopped in the middle of a line
-// and both streams show in one place (standard error is a terminal, or the
-// same file or pipe as standard output), text starts on a line of its own.
+// allocating nothing; on a line of its own where standard output stopped
+// mid-line and both streams show in one place (a terminal, a file, a pipe).
 void report(std::string_view text);
 
 constexpr std::size_t kMaxFormatted = 32;  // the most that one writes

@@ -17,9 +17,8 @@ class DescriptorBuffer : public std::streambuf {
   using WriteFunction = ssize_t (*)(int fd, const void* bytes, size_t count);
   using FailureHandler = void (*)(int errnum);
 
-  // Writes to fd, which the caller keeps open and owns, through write. A
-  // write that fails for good calls on_failure, if not null, once with its
-  // errno; nothing is written after it.
+  // Writes to fd, which stays open, through write. A write that fails for
+  // good calls on_failure, if not null, once; nothing is written after it.
   explicit DescriptorBuffer(int fd, WriteFunction write = ::write,
                             FailureHandler on_failure = nullptr);
   ~DescriptorBuffer() override;

@@ -24,10 +24,7 @@ bool may_read_again(FILE* file, int errnum) {
 
 }  // namespace
 
-LineSource::~LineSource() {
-  std::free(line_);
-  std::free(piece_);
-}
+LineSource::~LineSource() { std::free(line_); }
 
 int LineSource::scan_float(float* value) {
   skip_space();
@@ -57,8 +54,12 @@ void LineSource::read_line() {
 void LineSource::finish_line() {
   while (std::ferror(file_) && may_read_again(file_, errno)) {
     std::clearerr(file_);
-    const ssize_t read = getline(&piece_, &piece_capacity_, file_);
-    if (read > 0 && !append(piece_, static_cast<size_t>(read))) return;
+    char* piece = nullptr;
+    size_t capacity = 0;
+    const ssize_t read = getline(&piece, &capacity, file_);
+    const bool kept = read <= 0 || append(piece, static_cast<size_t>(read));
+    std::free(piece);
+    if (!kept) return;
     if (size_ > 0 && line_[size_ - 1] == '\n') return;
   }
   if (std::ferror(file_)) {

@@ -15,8 +15,7 @@
 
 class LineSource {
  public:
-  // Reads from file, which the caller keeps open and owns for the lifetime
-  // of this object.
+  // REQUIRES: file stays open while this object lives.
   explicit LineSource(FILE* file) : file_(file) {}
   ~LineSource();
 
@@ -39,14 +38,13 @@ class LineSource {
   void skip_space() {
     while (is_space(peek())) ++at_;
   }
-  // Moves past count characters, the line end counted as one.
-  // REQUIRES: peek() was called since the last move, and count stays
-  // within the line and its line end; the same for rest().
+  // REQUIRES: peek() was called since the last move, and skip() stays
+  // within the line and its line end (counted as one).
   void skip(size_t count) { at_ += count; }
   std::string_view rest() const { return {line_ + at_, size_ - at_}; }
   std::string_view line() const { return {line_, size_}; }
 
-  // Returns the position of the character that peek() returns.
+  // Where the character that peek() returns stands.
   Position position() const {
     if (at_ > size_) return Position{line_number_ + 1, 1};
     return Position{line_number_, static_cast<long>(at_) + 1};
@@ -64,12 +62,10 @@ class LineSource {
   long cut_line() const { return cut_line_; }
 
  private:
-  // Makes the next line of the file the current one, as much of it as can
-  // be read.
   void read_line();
-  // For a line read without a line feed: reads on where a read was
-  // interrupted or would block, and tells a failed read or memory that ran
-  // out from the end of the file.
+  // For a line read without a line feed: reads on through interrupted and
+  // blocked reads, and tells a failed read or memory that ran out from the
+  // end of the file.
   void finish_line();
   bool append(const char* bytes, size_t count);
 
@@ -84,8 +80,6 @@ class LineSource {
   long line_number_ = 0;
   int read_errnum_ = 0;
   long cut_line_ = 0;
-  char* piece_ = nullptr;  // what a read made again gives, for append()
-  size_t piece_capacity_ = 0;
 };
 
 #endif  // WIDGET_STOCK_LINE_SOURCE_H_

@@ -1,5 +1,4 @@
-// How the transaction file spells its numbers: the character classes and
-// the readers of a whole number and of a price that the reading uses.
+// How the transaction file spells its numbers, read as "%d" and "%f" do.
 
 #ifndef WIDGET_STOCK_NUMBER_TEXT_H_
 #define WIDGET_STOCK_NUMBER_TEXT_H_

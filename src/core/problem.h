@@ -1,6 +1,5 @@
 // What goes wrong in a run, as facts: what, where, the text found there and
-// the lines around it. Putting a problem into words is left to whoever
-// handles it.
+// the lines around it; whoever handles it puts it into words.
 
 #ifndef WIDGET_STOCK_PROBLEM_H_
 #define WIDGET_STOCK_PROBLEM_H_

@@ -1,6 +1,5 @@
-// The data model: the transaction record, the singly linked list node that
-// carries one, and the filing of records into the receive list and the
-// promotion list.
+// The transaction record, the singly linked list node that carries one,
+// and the filing of records into the receive and promotion lists.
 
 #ifndef WIDGET_STOCK_TRANSACTION_LIST_H_
 #define WIDGET_STOCK_TRANSACTION_LIST_H_
@@ -18,10 +17,9 @@ class Record {
   std::int32_t discount = 0;
 };
 
-// A list is a chain of nodes from a head node to a null link. It is
-// unfilled while its head has no successor and the head's info.type is
-// 'X'. Every node belongs to its list; whoever owns the head releases the
-// whole list with release_list(). The setters return 0.
+// A list runs from a head node to a null link, and is unfilled while its
+// head has no successor and type 'X'. Nodes belong to their list; whoever
+// owns the head releases it all with release_list(). Setters return 0.
 class Node {
  public:
   Node() = default;
@@ -47,8 +45,8 @@ class Node {
 // behind p; a null p prints an error and links nothing. Returns 0.
 int insaftr(Node* p, Record* r);
 
-// delaftr (delete after): unlinks the node behind p and deletes it; r takes
-// no part. Does nothing if p or its successor is null. Returns 0.
+// delaftr (delete after): deletes the node behind p, if p and it are not
+// null; r takes no part. Returns 0.
 int delaftr(Node* p, Record r);
 
 bool unfilled(const Node* head);
@@ -61,7 +59,7 @@ Node* last_node(Node* p);
 // each list's last node makes it take constant time. Returns 0.
 int assignlist(Node* receive, Node* promotion, Record* r);
 
-// Deletes head and every node behind it. A null head is nothing.
+// Deletes head, if not null, and every node behind it.
 void release_list(Node* head);
 
 #endif  // WIDGET_STOCK_TRANSACTION_LIST_H_

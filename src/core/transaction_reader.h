@@ -1,14 +1,10 @@
 // Reads the transaction file one transaction a step. It prints nothing and
 // ends nothing: what it finds wrong it states as a Problem.
 //
-// One transaction per line: a type character first on its line, then that
-// type's numbers, white space (line ends included) allowed in front of each:
-//   R <quantity> <price>    stock received
-//   S <quantity>            a quantity, echoed only
-//   P <discount>            promotion, discount in percent
-// and a line that starts with a space ends the transactions. Spaces and
-// tabs behind the last number belong to its line; the one character after
-// them is taken for the line end.
+// A line holds "R <quantity> <price>", "S <quantity>" or "P <discount>",
+// the type first, white space (line ends included) in front of each
+// number; a line that starts with a space ends the transactions. The one
+// character behind the last number and its blanks is taken for the line end.
 
 #ifndef WIDGET_STOCK_TRANSACTION_READER_H_
 #define WIDGET_STOCK_TRANSACTION_READER_H_
@@ -26,9 +22,8 @@ class TransactionReader {
  public:
   using WarningHandler = std::function<void(const Problem& warning)>;
 
-  // Reads from file, which the caller keeps open and owns for the lifetime
-  // of this object, and hands each warning to on_warning, if not empty, as
-  // soon as it is found.
+  // Hands each warning to on_warning, if not empty, as soon as it is
+  // found. REQUIRES: file stays open while this object lives.
   explicit TransactionReader(FILE* file, WarningHandler on_warning = nullptr)
       : source_(file), on_warning_(std::move(on_warning)) {}
 
@@ -48,8 +43,7 @@ class TransactionReader {
   bool read_line_end(const Record& r);
   bool read_int(Field field, std::int32_t* value);
   bool read_price(float* value);
-  // Returns true, keeping the read error, if the reading has come to where
-  // a failed read stopped.
+  // Returns true, keeping the read error, where a failed read stopped.
   bool read_failed();
 
   // Keeps the type's line when it leaves it, for problems found below.

@@ -31,29 +31,23 @@ void echo(const Record& r) {
 
 char* start_line(char* out) { return format_text(out, "\n "); }
 
-char* format_type_and_link(const Node* node, char* out) {
+// A node's text: its type and link, then its quantity and price on a
+// receive list, its discount on a promotion list, each on a line.
+char* format_node(const Node* node, bool receive, char* out) {
   out = start_line(out);
   *out++ = node->info.type;
   *out++ = ' ';
-  return format_link(out, node->getnext());
-}
-
-char* format_receive(const Node* node, char* out) {
-  out = format_type_and_link(node, out);
+  out = format_link(out, node->getnext());
+  if (!receive) return format_int(start_line(out), node->info.discount);
   out = format_int(start_line(out), node->info.quantity);
   return format_float(start_line(out), node->info.price);
 }
 
-char* format_promotion(const Node* node, char* out) {
-  out = format_type_and_link(node, out);
-  return format_int(start_line(out), node->info.discount);
-}
-
 // Prints every node from head on, an end of line between two nodes.
-void print_list(const Node* head, char* (*format)(const Node*, char*)) {
+void print_list(const Node* head, bool receive) {
   char text[16 + 3 * kMaxFormatted];
   for (const Node* node = head; node != nullptr; node = node->getnext()) {
-    write_out(std::string_view(text, format(node, text) - text));
+    write_out(std::string_view(text, format_node(node, receive, text) - text));
     if (node->getnext() != nullptr) end_line();
   }
 }
@@ -103,9 +97,9 @@ void read_transactions(TransactionReader* reader, Record* scratch,
 
 void print_lists(const Node* receive, const Node* promotion) {
   write_out("\n Test receive list  runner\n");
-  print_list(receive, format_receive);
+  print_list(receive, true);
   write_out("\n Test promotion list runner\n");
-  print_list(promotion, format_promotion);
+  print_list(promotion, false);
 }
 
 int close_transactions(FILE* file) {

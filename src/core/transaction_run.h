@@ -1,6 +1,5 @@
-// A transaction run around the reader: opening the file, reading and
-// echoing every transaction into the receive and promotion lists, printing
-// both lists node by node with their links, and closing the file.
+// The run around the reader: opening the file, reading and echoing every
+// transaction into the lists, printing them, and closing the file.
 
 #ifndef WIDGET_STOCK_TRANSACTION_RUN_H_
 #define WIDGET_STOCK_TRANSACTION_RUN_H_
@@ -11,8 +10,7 @@
 #include "transaction_list.h"
 #include "transaction_reader.h"
 
-// Ends the run on an error: explains it and exits with status 1. main owns
-// the one handler; it does not return.
+// Ends the run on an error, and does not return: main's end_run().
 using ErrorHandler = void(const Problem& error);
 
 // Returns "transaction.txt" in the current folder, opened for reading with
