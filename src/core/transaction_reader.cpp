@@ -123,12 +123,6 @@ void TransactionReader::check_terminator_line(Position where) {
         problem(ProblemKind::kTerminatorUnread, Field::kNone, cut(), 0));
 }
 
-bool TransactionReader::read_failed() {
-  if (!source_.failed() || source_.peek() != EOF) return false;
-  return !keep_error(ProblemKind::kReadError, Field::kNone, source_.position(),
-                     0);
-}
-
 bool TransactionReader::keep_error(ProblemKind kind, Field field,
                                    Position where, size_t found) {
   if (source_.read_errnum() == ENOMEM) {

@@ -44,7 +44,11 @@ class TransactionReader {
   bool read_int(Field field, std::int32_t* value);
   bool read_price(float* value);
   // Returns true, keeping the read error, where a failed read stopped.
-  bool read_failed();
+  bool read_failed() {
+    return source_.failed() && source_.peek() == EOF &&
+           !keep_error(ProblemKind::kReadError, Field::kNone,
+                       source_.position(), 0);
+  }
 
   // Keeps the type's line when it leaves it, for problems found below.
   void skip_to_number();
