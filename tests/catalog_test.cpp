@@ -129,7 +129,8 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"receive 150 " + p35, "a type is one letter: keep its first letter"},
       {"R\xc3\xa9"
        "ception 10 1.5",
-       "a type is one letter: write R 10 1.5"},
+       "a type is one letter: write R 10 1.5 in place of 'R\xc3\xa9"
+       "ception 10 1.5'"},
       {"S 5 \xd1\x88\xd1\x82",
        "a unit or '%' behind the quantity: remove '\xd1\x88\xd1\x82'"},
       {"r 150 " + p35, "types are upper case: use 'R', 'S' or 'P'"},
@@ -154,14 +155,16 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
        "a space that is not an ordinary space: use an ordinary space"},
       {"R 150\xe2\x80\x83"
        "1.50",
-       "a space that is not an ordinary space: write R 150 1.50"},
+       "a space that is not an ordinary space: write R 150 1.50 in place of 'R "
+       "150\xe2\x80\x83"
+       "1.50'"},
       {"1. S 5",
        "a line number, list marker or time stamp in front of the "
        "type: write S 5"},
       {"1. S " + zeros,
        "a line number, list marker or time stamp in front of the type: remove "
        "'1. '"},
-      {"R 150 1..50", "a second decimal point: remove '.'"},
+      {"R 150 1..50", "a second decimal point: remove '.' in '1..50'"},
       {"R 150 5.-", "a dash for no cents: remove '.-'"},
       {"R 150 5,--", "a dash for no cents: remove ',--'"},
       {"S 5 ok", "a unit or '%' behind the quantity: remove 'ok'"},
@@ -216,7 +219,9 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"R 1|0 2",
        "a '|' beside digits, maybe the digit 1: put 1 or a space "
        "there"},
-      {"R|150|1.50", "the fields are separated by spaces: write R 150 1.50"},
+      {"R|150|1.50",
+       "the fields are separated by spaces: write R 150 1.50 in place of "
+       "'R|150|1.50'"},
       {"R 150 50\xc2\xa2", "a price in cents: 0.50 or 50?"},
       {"R 150 150c", "a price in cents: 1.50 or 150?"},
       {"R 150 1.5c", "a unit or '%' behind the unit price: remove 'c'"},
@@ -228,7 +233,7 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"R 1'500 2", "a thousands separator: remove '\\''"},
       {"R 150 5.-", "a dash for no cents: remove '.-'"},
       {"S 5.-", "a dash for no cents: remove '.-'"},
-      {"S 1O0", "a letter in place of a digit: write 100"},
+      {"S 1O0", "a letter in place of a digit: write 100 in place of '1O0'"},
       {"\xd0\xa0 150",
        "U+0420 CYRILLIC CAPITAL LETTER ER is not a Latin letter: S 150 or P "
        "150?"},
@@ -259,11 +264,11 @@ TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
        "file, not text: save it as plain text"},
       {"S 1\nPK\x03\x04\n \n",
        "transaction.txt:2:1: error: expected a discount in percent (a whole "
-       "number) after 'P', found 'PK\\x03\\x04'"},
+       "number) after 'P', found 'K\\x03\\x04'"},
       {"S 1\n\xef\xbb\xbfS 2\n \n",
-       "transaction.txt:2:1: error: expected a type ('R', 'S' or 'P') or a "
-       "space, found '<U+FEFF>S' (U+FEFF); an invisible character: remove "
-       "'<U+FEFF>'"},
+       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
+       "'P') or a space that ends the transactions, found '<U+FEFF>S' "
+       "(U+FEFF); an invisible character: remove '<U+FEFF>'"},
       {"S 1\nEnding\n \n",
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
        "'P') or a space that ends the transactions, found 'Ending'"},

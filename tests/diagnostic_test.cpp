@@ -257,9 +257,8 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
                          "a number in words", "use digits"),
                 Suggestion{2, 5, "10", true, ""}),
        "transaction.txt:1:3: error: expected a quantity (a whole number) after "
-       "'S', found 'ten'; a number in words: write 10\n"
-       "    1 | S ten\n"
-       "      |   ^~~\n"},
+       "'S', found 'ten'; a number in words: write 10\n    1 | S ten\n      |  "
+       " ^~~\n      |   10\n"},
       {"an edit that is not certain leaves the advice",
        WithEdit(WithHint(Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
                               "ten", Line("S ten")),

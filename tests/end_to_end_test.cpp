@@ -290,17 +290,16 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
              "5' (U+20AC EURO SIGN); a currency sign or code: remove "
              "'\xe2\x82\xac'"},
       {"\xef\xbb\xbfS 1\n",
-       kAt +
-           "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
-           "'<U+FEFF>S' (U+FEFF); a byte-order mark: save the file without it"},
+       kAt + "1:1: error: expected a transaction type ('R', 'S' or 'P') or a "
+             "space that ends the transactions, found '<U+FEFF>S' (U+FEFF); a "
+             "byte-order mark: save the file without it"},
       {"S 1\r\rS 2\n",
-       kAt + "1:4: warning: expected a line end after the quantity, found a "
-             "lone CR; it is taken for it; a file with CR-only line ends: save "
-             "it with LF or CR LF line ends"},
-      {"R 1 1,50\n \n", kAt +
-                            "1:6: warning: expected the end of the line after "
-                            "the unit price, found ',50'; ',' is taken for the "
-                            "line end; a decimal comma: write 1.50"},
+       kAt + "1:4: warning: expected the end of the line after the quantity; a "
+             "file with CR-only line ends: save it with LF or CR LF line ends"},
+      {"R 1 1,50\n \n",
+       kAt + "1:6: warning: expected the end of the line after the unit price, "
+             "found ',50'; ',' is taken for the line end; a decimal comma: "
+             "write 1.50 in place of '1,50'"},
       {" R 10 1.50\n P 5\n", kAt +
                                  "1:1: warning: this line starts with a space, "
                                  "which ends the transactions; the text behind "

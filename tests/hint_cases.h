@@ -18,17 +18,17 @@ const HintCase kLineCases[] = {
     {"R\xc3\xa9"
      "ception 10 1.5",
      "1:1: error: expected a quantity (a whole number) after 'R', found "
+     "'\xc3\xa9"
+     "ception' (U+00E9); a type is one letter: write R 10 1.5 in place of "
      "'R\xc3\xa9"
-     "ception' (U+00E9 LATIN SMALL LETTER E WITH ACUTE); a type is one "
-     "letter: write R 10 1.5"},
+     "ception 10 1.5'"},
     {"R 150 1.50P 30",
      "1:11: warning: expected the end of the line after the unit price, found "
      "'P'; it is taken for the line end; two transactions on one line: start "
      "'P 30' on a line of its own"},
     {"S 5\xe2\x80\xa8S 6",
-     "1:4: warning: expected a line end after the quantity, found '<U+2028>S' "
-     "(U+2028); its first byte is taken for it; a line or paragraph separator: "
-     "start 'S 6' on a line of its own"},
+     "1:4: warning: expected the end of the line after the quantity; a line or "
+     "paragraph separator: replace the underlined text with a line break"},
     {"R0\" \" 5",
      "1:3: warning: the quantity ends where '\"' begins; quotes around a "
      "field: remove '\" \"'"},
@@ -36,19 +36,22 @@ const HintCase kLineCases[] = {
      "500 2,50",
      "1:4: warning: the quantity ends where '\xe2\x80\xaf"
      "500' (U+202F NARROW NO-BREAK SPACE) begins; a space as a thousands "
-     "separator: write R 1500 2.50"},
+     "separator: write R 1500 2.50 in place of 'R 1\xe2\x80\xaf"
+     "500 2,50'"},
     {"R 1,50,000 2.00",
      "1:4: warning: the quantity ends where ',50,000' begins; a thousands "
-     "separator: write 150000"},
+     "separator: write 150000 in place of '1,50,000'"},
     {"R,\"1,500\",1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
-     "',\"1,500\",1.50'; the fields are separated by spaces: write R 1500 "
-     "1.50"},
+     "',\"1,500\",1.50'; the fields are separated by spaces: write R 1500 1.50 "
+     "in place of 'R,\"1,500\",1.50'"},
     {"R 150 \xe2\x82\xac"
      "1,50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'\xe2\x82\xac"
-     "1,50' (U+20AC EURO SIGN); a currency sign or code: write 1.50"},
+     "1,50' (U+20AC EURO SIGN); a currency sign or code: write 1.50 in place "
+     "of '\xe2\x82\xac"
+     "1,50'"},
     {"R 150 \xef\xbc\x84"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
@@ -56,17 +59,17 @@ const HintCase kLineCases[] = {
      "1.50' (U+FF04 FULLWIDTH DOLLAR SIGN); a currency sign or code: remove "
      "'\xef\xbc\x84'"},
     {"P 30\xc2\xa0%",
-     "1:5: warning: expected a line end after the discount, found '\xc2\xa0%' "
-     "(U+00A0); its first byte is taken for it; a unit or '%' behind the "
-     "discount: remove '\xc2\xa0%'"},
+     "1:5: warning: expected the end of the line after the discount, found "
+     "'\xc2\xa0%' (U+00A0); its first byte is taken for the line end; a unit "
+     "or '%' behind the discount: remove '\xc2\xa0%'"},
     {"S 1;S 2",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "';S'; ';' is taken for the line end; two transactions on one line: start "
-     "'S 2' on a line of its own"},
+     "';S'; ';' is taken for the line end; two transactions on one line: "
+     "replace ';' with a line break"},
     {"S 1,500.",
      "1:4: warning: expected the end of the line after the quantity, found "
      "',500.'; ',' is taken for the line end; a thousands separator: write "
-     "1500"},
+     "1500 in place of '1,500.'"},
     {"R 1,500 1.50",
      "1:4: warning: the quantity ends where ',500' begins; a thousands "
      "separator: remove ','"},
@@ -77,7 +80,7 @@ const HintCase kLineCases[] = {
     {"R 10 1.500,00",
      "1:11: warning: expected the end of the line after the unit price, found "
      "',00'; ',' is taken for the line end; a thousands separator: write "
-     "1500.00"},
+     "1500.00 in place of '1.500,00'"},
     {"R 1'500 2.50",
      "1:4: warning: the quantity ends where '\\'500' begins; a thousands "
      "separator: remove '\\''"},
@@ -91,13 +94,16 @@ const HintCase kLineCases[] = {
      "or decimals: use '.' for decimals only"},
     {"R 1 1,50",
      "1:6: warning: expected the end of the line after the unit price, found "
-     "',50'; ',' is taken for the line end; a decimal comma: write 1.50"},
+     "',50'; ',' is taken for the line end; a decimal comma: write 1.50 in "
+     "place of '1,50'"},
     {"R;150;1,50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
-     "';150;1,50'; the fields are separated by spaces: write R 150 1.50"},
+     "';150;1,50'; the fields are separated by spaces: write R 150 1.50 in "
+     "place of 'R;150;1,50'"},
     {"R|150|1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
-     "'|150|1.50'; the fields are separated by spaces: write R 150 1.50"},
+     "'|150|1.50'; the fields are separated by spaces: write R 150 1.50 in "
+     "place of 'R|150|1.50'"},
     {"R 150,20",
      "1:6: warning: the quantity ends where ',20' begins; a quantity is a "
      "whole number"},
@@ -110,23 +116,23 @@ const HintCase kLineCases[] = {
      "remove ','"},
     {"\"R\",\"150\",\"1.50\"",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '\"R\",\"150\",\"1.50\"'; the fields "
-     "are separated by spaces: write R 150 1.50"},
+     "that ends the transactions, found '\"R\",\"150\",\"1...'; the fields are "
+     "separated by spaces: write R 150 1.50"},
     {"R 150 \"1.50\"",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'\"1.50\"'; quotes around a field: write 1.50"},
+     "'\"1.50\"'; quotes around a field: write 1.50 in place of '\"1.50\"'"},
     {"\xe2\x80\x9cR\xe2\x80\x9d 150 1.50",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
-     "'\xe2\x80\x9cR\xe2\x80\x9d' (U+201C); quotes around a field: write R 150 "
-     "1.50"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\xe2\x80\x9cR\xe2\x80\x9d' (U+201C); "
+     "quotes around a field: write R 150 1.50"},
     {"S 1 500",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'500'; '5' is taken for the line end; a space as a thousands separator: "
-     "write S 1500"},
+     "write S 1500 in place of 'S 1 500'"},
     {"S 150 000",
      "1:7: warning: expected the end of the line after the quantity, found "
      "'000'; '0' is taken for the line end; a space as a thousands separator: "
-     "write S 150000"},
+     "write S 150000 in place of 'S 150 000'"},
     {"S 1 5000",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'5000'; '5' is taken for the line end; a number too many for 'S': remove "
@@ -184,52 +190,58 @@ const HintCase kLineCases[] = {
     {"R \xef\xbc\x91\xef\xbc\x95\xef\xbc\x90 1.50",
      "1:3: error: expected a quantity (a whole number) after 'R', found "
      "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90' (U+FF11 FULLWIDTH DIGIT ONE); "
-     "full-width characters: write 150"},
+     "full-width characters: write 150 in place of "
+     "'\xef\xbc\x91\xef\xbc\x95\xef\xbc\x90'"},
     {"\xef\xbc\xb2 150 1.50",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
-     "'\xef\xbc\xb2' (U+FF32); full-width characters: write R 150 1.50"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\xef\xbc\xb2' (U+FF32); full-width "
+     "characters: write R 150 1.50"},
     {"P \xe0\xa5\xa9\xe0\xa5\xa6",
      "1:3: error: expected a discount in percent (a whole number) after 'P', "
      "found '\xe0\xa5\xa9\xe0\xa5\xa6' (U+0969 DEVANAGARI DIGIT THREE); digits "
-     "of another script: write 30"},
+     "of another script: write 30 in place of '\xe0\xa5\xa9\xe0\xa5\xa6'"},
     {"P \xd9\xa3\xd9\xa0",
      "1:3: error: expected a discount in percent (a whole number) after 'P', "
      "found '\xd9\xa3\xd9\xa0' (U+0663 ARABIC-INDIC DIGIT THREE); digits of "
-     "another script: write 30"},
+     "another script: write 30 in place of '\xd9\xa3\xd9\xa0'"},
     {"S \xe2\x80\x93"
      "20",
      "1:3: error: expected a quantity (a whole number) after 'S', found "
      "'\xe2\x80\x93"
-     "20' (U+2013 EN DASH); a dash in place of the minus sign: write -20"},
+     "20' (U+2013 EN DASH); a dash in place of the minus sign: write -20 in "
+     "place of '\xe2\x80\x93"
+     "20'"},
     {"S \xe2\x88\x92"
      "20",
      "1:3: error: expected a quantity (a whole number) after 'S', found "
      "'\xe2\x88\x92"
-     "20' (U+2212 MINUS SIGN); a dash in place of the minus sign: write -20"},
+     "20' (U+2212 MINUS SIGN); a dash in place of the minus sign: write -20 in "
+     "place of '\xe2\x88\x92"
+     "20'"},
     {"R 150 (1.50)",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "'(1.50)'; a number in parentheses: write -1.50"},
+     "'(1.50)'; a number in parentheses: write -1.50 in place of '(1.50)'"},
     {"R l50 1.50",
      "1:3: error: expected a quantity (a whole number) after 'R', found 'l50'; "
-     "a letter in place of a digit: write 150"},
+     "a letter in place of a digit: write 150 in place of 'l50'"},
     {"R 150 1.5O",
      "1:10: warning: expected the end of the line after the unit price, found "
      "'O'; it is taken for the line end; a letter in place of a digit: write "
-     "1.50"},
+     "1.50 in place of '1.5O'"},
     {"S ten",
      "1:3: error: expected a quantity (a whole number) after 'S', found 'ten'; "
-     "a number in words: write 10"},
+     "a number in words: write 10 in place of 'ten'"},
     {"S Five",
      "1:3: error: expected a quantity (a whole number) after 'S', found "
-     "'Five'; a number in words: write 5"},
+     "'Five'; a number in words: write 5 in place of 'Five'"},
     {"S 1e3",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'e3'; 'e' is taken for the line end; a quantity is written without an "
-     "exponent: write 1000"},
+     "exponent: write 1000 in place of '1e3'"},
     {"S 1E3",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'E3'; 'E' is taken for the line end; a quantity is written without an "
-     "exponent: write 1000"},
+     "exponent: write 1000 in place of '1E3'"},
     {"S 5.",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'.'; it is taken for the line end; a quantity is a whole number: remove "
@@ -248,22 +260,24 @@ const HintCase kLineCases[] = {
      "it without a fraction"},
     {"R 150 1..50",
      "1:9: warning: expected the end of the line after the unit price, found "
-     "'.50'; '.' is taken for the line end; a second decimal point: remove "
-     "'.'"},
+     "'.50'; '.' is taken for the line end; a second decimal point: remove '.' "
+     "in '1..50'"},
     {"R 150 1.50.",
      "1:11: warning: expected the end of the line after the unit price, found "
-     "'.'; it is taken for the line end; a second decimal point: remove '.'"},
+     "'.'; it is taken for the line end; a second decimal point: remove '.' in "
+     "'1.50.'"},
     {"Receive 150 1.50",
      "1:1: error: expected a quantity (a whole number) after 'R', found "
-     "'Receive'; a type is one letter: write R 150 1.50"},
+     "'eceive'; a type is one letter: write R 150 1.50 in place of 'Receive "
+     "150 1.50'"},
     {"sale 5",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'sale'; a type is one letter: write S "
-     "5"},
+     "5 in place of 'sale 5'"},
     {"r 150 1.50",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'r'; types are upper case: write R 150 "
-     "1.50"},
+     "1.50 in place of 'r 150 1.50'"},
     {"\tR 150 1.50",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '\\t'; white space in front of the "
@@ -273,17 +287,17 @@ const HintCase kLineCases[] = {
      "transactions; the text behind it and the rest of the file are not read; "
      "white space in front of the type: write R 150 1.50"},
     {"- R 150 1.50",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found '-'; a "
-     "line number, list marker or time stamp in front of the type: write R 150 "
-     "1.50"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions; a line number, list marker or time stamp in "
+     "front of the type: write R 150 1.50"},
     {"12 R 150 1.50",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found '12'; a "
-     "line number, list marker or time stamp in front of the type: write R 150 "
-     "1.50"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions; a line number, list marker or time stamp in "
+     "front of the type: write R 150 1.50"},
     {"[10:42] R 150 1.50",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
-     "'[10:42]'; a line number, list marker or time stamp in front of the "
-     "type: write R 150 1.50"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions; a line number, list marker or time stamp in "
+     "front of the type: write R 150 1.50"},
     {"type=R qty=150 price=1.50",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'type=R'; field names in front of the "
@@ -294,9 +308,9 @@ const HintCase kLineCases[] = {
      "'<U+200B>150' (U+200B ZERO WIDTH SPACE); an invisible character: remove "
      "'<U+200B>'"},
     {"S 5\xe2\x80\x8b",
-     "1:4: warning: expected a line end after the quantity, found '<U+200B>' "
-     "(U+200B); its first byte is taken for it; an invisible character: remove "
-     "'<U+200B>'"},
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'<U+200B>' (U+200B); its first byte is taken for the line end; an "
+     "invisible character: remove '<U+200B>'"},
     {"R 150 \x80"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
@@ -327,14 +341,14 @@ const HintCase kLineCases[] = {
      "'k'; it is taken for the line end"},
     {"S twenty",
      "1:3: error: expected a quantity (a whole number) after 'S', found "
-     "'twenty'; a number in words: write 20"},
+     "'twenty'; a number in words: write 20 in place of 'twenty'"},
     {"S 5, P 10",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "','; it is taken for the line end; two transactions on one line: start "
-     "'P 10' on a line of its own"},
+     "','; it is taken for the line end; two transactions on one line: replace "
+     "', ' with a line break"},
     {"R 150 ,99",
      "1:7: error: expected a unit price (a number) after the quantity, found "
-     "',99'; a decimal comma: write 0.99"},
+     "',99'; a decimal comma: write 0.99 in place of ',99'"},
     {"R 150 @ 1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'@'; the fields are separated by spaces: remove '@'"},
@@ -344,12 +358,12 @@ const HintCase kLineCases[] = {
     // Mistakes that no rule was first written for.
     {"R 10 1. 50",
      "1:9: warning: expected the end of the line after the unit price, found "
-     "'50'; '5' is taken for the line end; a space inside a number: write "
-     "1.50"},
+     "'50'; '5' is taken for the line end; a space inside a number: write 1.50 "
+     "in place of '1. 50'"},
     {"R 10 1 .50",
      "1:8: warning: expected the end of the line after the unit price, found "
      "'.50'; '.' is taken for the line end; a space inside a number: write "
-     "1.50"},
+     "1.50 in place of '1 .50'"},
     {"S #5",
      "1:3: error: expected a quantity (a whole number) after 'S', found '#5'; "
      "a number sign in front of the quantity: remove '#'"},
@@ -366,13 +380,14 @@ const HintCase kLineCases[] = {
      "price: remove '/unit'"},
     {"R 10 1\xc2\xb7"
      "50",
-     "1:7: warning: expected a line end after the unit price, found '\xc2\xb7"
-     "50' (U+00B7); its first byte is taken for it; an apostrophe or dot "
-     "between digits: write 1.50"},
+     "1:7: warning: expected the end of the line after the unit price, found "
+     "'\xc2\xb7"
+     "50' (U+00B7); its first byte is taken for the line end; an apostrophe or "
+     "dot between digits: write 1.50"},
     {"R 10 1.50 and S 5",
      "1:11: warning: expected the end of the line after the unit price, found "
      "'and'; 'a' is taken for the line end; two transactions on one line: "
-     "start 'S 5' on a line of its own"},
+     "replace ' and ' with a line break"},
     {"S 5 \xe2\x80\x93 6",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'\xe2\x80\x93' (U+2013 EN DASH); its first byte is taken for the line "
@@ -382,17 +397,17 @@ const HintCase kLineCases[] = {
      "'1.50'; '1' is taken for the line end; a space as a thousands separator: "
      "write R 1000 1.50"},
     {"R 10 1,50 S 5",
-     "1:7: warning: expected a line end after the unit price, found ',50'; ',' "
-     "is taken for it; two transactions on one line: write R 10 1.50 and start "
-     "'S 5' on a line of its own"},
+     "1:7: warning: expected the end of the line after the unit price; two "
+     "transactions on one line: write R 10 1.50 and start 'S 5' on a line of "
+     "its own"},
     {"S 5\xe2\x80\xa8",
-     "1:4: warning: expected a line end after the quantity, found '<U+2028>' "
-     "(U+2028); its first byte is taken for it; a line or paragraph separator: "
-     "remove '<U+2028>'"},
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'<U+2028>' (U+2028); its first byte is taken for the line end; a line or "
+     "paragraph separator: remove '<U+2028>'"},
     {"R 10 1.50 - S 5",
      "1:11: warning: expected the end of the line after the unit price, found "
-     "'-'; it is taken for the line end; two transactions on one line: start "
-     "'S 5' on a line of its own"},
+     "'-'; it is taken for the line end; two transactions on one line: replace "
+     "' - ' with a line break"},
     {"R 10 1.50 S 5 P 10",
      "1:11: warning: expected the end of the line after the unit price, found "
      "'S'; it is taken for the line end; two transactions on one line: put "
@@ -403,9 +418,9 @@ const HintCase kLineCases[] = {
      "'50'; '5' is taken for the line end; a number too many for 'R'"},
     // A capital of another script that no type fits is pointed at whole.
     {"\xce\xa1|1O0",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
-     "'\xce\xa1|1O0' (U+03A1); the fields are separated by spaces: use spaces "
-     "between them"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\xce\xa1|1O0' (U+03A1); the fields "
+     "are separated by spaces: use spaces between them"},
     // Single entries of the word lists, and mistakes at a word's edges.
     {"quit",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
@@ -425,7 +440,8 @@ const HintCase kLineCases[] = {
      "remove ','"},
     {"R 150 1,5000",
      "1:8: warning: expected the end of the line after the unit price, found "
-     "',5000'; ',' is taken for the line end; a decimal comma: write 1.5000"},
+     "',5000'; ',' is taken for the line end; a decimal comma: write 1.5000 in "
+     "place of '1,5000'"},
     {"R 5aPx 5",
      "1:4: warning: the quantity ends where 'aPx' begins; a unit or '%' "
      "behind the quantity: remove 'aPx'"},
@@ -483,9 +499,8 @@ const HintCase kFileCases[] = {
      "that ends the transactions, found 'END'; to end the transactions, start "
      "a line with a space"},
     {"R 1 2\rS 3\r",
-     "1:6: warning: expected a line end after the unit price, found a lone CR; "
-     "it is taken for it; a file with CR-only line ends: save it with LF or CR "
-     "LF line ends"},
+     "1:6: warning: expected the end of the line after the unit price; a file "
+     "with CR-only line ends: save it with LF or CR LF line ends"},
     {"# stock\nR 1 2",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '#'; a comment: remove this line, the "
@@ -495,8 +510,9 @@ const HintCase kFileCases[] = {
      "that ends the transactions, found '```'; a Markdown code fence: remove "
      "this line"},
     {"\xef\xbb\xbfR 1 2",
-     "1:1: error: expected a type ('R', 'S' or 'P') or a space, found "
-     "'<U+FEFF>R' (U+FEFF); a byte-order mark: save the file without it"},
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '<U+FEFF>R' (U+FEFF); a byte-order "
+     "mark: save the file without it"},
 };
 
 #endif  // WIDGET_STOCK_TESTS_HINT_CASES_H_

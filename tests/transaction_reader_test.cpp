@@ -133,8 +133,9 @@ TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
            "z] error '" + y39 + "z' note 1:4 [S 1x" + y39 + "...]\n"},
       {"a window of a long line", std::string(45, ' ') + "x\n",
        "1:1 [" + std::string(40, ' ') + "...] warning ' '\n"},
-      {"a window cut on both sides", "S 1" + std::string(60, ' ') + "xy\n",
-       "1:64 [..." + std::string(40, ' ') +
+      {"a window cut on both sides, but an edit's shows it",
+       "S 1" + std::string(60, ' ') + "xy\n",
+       "1:64 [S 1" + std::string(60, ' ') +
            "xy] warning 'xy'\n"
            "1:65 [..." +
            std::string(39, ' ') + "xy] error 'y' note 1:64 [..." +

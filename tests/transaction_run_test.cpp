@@ -149,13 +149,12 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
   EXPECT_EQ(
       "transaction.txt:1:5: warning: the quantity ends where '+3' begins; a "
       "quantity is a whole number\n    1 | R 12+3\\rP 10%\n      |     "
-      "^~\ntransaction.txt:1:7: warning: expected a line end after the unit "
-      "price, found a lone CR; it is taken for it; a file with CR-only line "
-      "ends: save it with LF or CR LF line ends\n    1 | R 12+3\\rP 10%\n      "
-      "|       ^~\ntransaction.txt:1:12: warning: expected the end of the line "
-      "after the discount, found '%'; it is taken for the line end; a unit or "
-      "'%' behind the discount\n    1 | R 12+3\\rP 10%\n      |             "
-      "^\n",
+      "^~\ntransaction.txt:1:7: warning: expected the end of the line after "
+      "the unit price; a file with CR-only line ends: save it with LF or CR LF "
+      "line ends\n    1 | R 12+3\\rP 10%\n      |       "
+      "^~\ntransaction.txt:1:12: warning: expected the end of the line after "
+      "the discount, found '%'; it is taken for the line end; a unit or '%' "
+      "behind the discount\n    1 | R 12+3\\rP 10%\n      |             ^\n",
       reading.warnings);
   EXPECT_EQ("", ReadAll(kExample).warnings);
 }

@@ -29,8 +29,7 @@ static_assert(sizeof kFields / sizeof kFields[0] ==
 
 // A character read where it does not belong, in words.
 std::string found_character(const std::string& found, bool brief = false) {
-  if (found == "\r")
-    return brief ? "a lone CR" : "a lone carriage return (CR without LF)";
+  if (found == "\r") return "a lone carriage return (CR without LF)";
   if (found == "\n") return "the end of the line";
   return quote(found, brief);
 }
@@ -78,12 +77,9 @@ constexpr struct {
      }},
     {ProblemKind::kUnknownType, Severity::kError,
      [](const Said& s) {
-       // Brief, it leaves out what a space does: the reference says it.
-       return std::string(s.brief ? "expected a type ('R', 'S' or 'P') or a "
-                                    "space, found "
-                                  : "expected a transaction type ('R', 'S' "
-                                    "or 'P') or a space that ends the "
-                                    "transactions, found ") +
+       return std::string(
+                  "expected a transaction type ('R', 'S' or 'P') or a space "
+                  "that ends the transactions, found ") +
               (s.rest_of.empty()
                    ? found_character(s.found, s.brief)
                    : "the rest of " + found_character(s.rest_of, s.brief));
@@ -118,12 +114,10 @@ constexpr struct {
      }},
     {ProblemKind::kTextAtLineEnd, Severity::kWarning,
      [](const Said& s) {
-       return std::string(s.brief ? "expected a line end after the "
-                                  : "expected the end of the line after the ") +
+       return std::string("expected the end of the line after the ") +
               words(s.field).noun + ", found " +
               found_character(s.found, s.brief) +
-              first_taken(s.found, s.taken) +
-              (s.brief ? " taken for it" : " taken for the line end");
+              first_taken(s.found, s.taken) + " taken for the line end";
      }},
     {ProblemKind::kEndMidLine, Severity::kWarning,
      [](const Said&) {

@@ -26,8 +26,7 @@ struct Said {
   // Of kUnknownType: the character, taken for the line end, whose rest was
   // read as the type; empty if none was.
   std::string rest_of;
-  // Its quotes are brief, and so are the words of a kUnknownType or
-  // kTextAtLineEnd message.
+  // Its quotes are brief.
   bool brief = false;
 };
 

@@ -56,11 +56,31 @@ Shown show(std::string_view text, bool quoted) {
   return {named, 1, std::strlen(named)};
 }
 
-// The excerpt's two lines: its text, then a caret under column and '~'
-// under the rest of the marked bytes from there, as far as they are shown.
+// The fix-it text as shown: a line break as kLineBreakMark, other
+// characters as an excerpt shows them, a tab as \t.
+std::vector<Shown> show_fix_it(std::string_view text) {
+  std::vector<Shown> pieces;
+  for (size_t i = 0; i < text.size(); i += pieces.back().bytes) {
+    if (text[i] == '\n') {
+      pieces.push_back({kLineBreakMark, 1, 1});
+    } else {
+      pieces.push_back(show(text.substr(i), false));
+      if (pieces.back().text == "\t") pieces.back() = {"\\t", 1, 2};
+    }
+  }
+  return pieces;
+}
+
+// The excerpt's lines: its text, then a caret under column and '~' under
+// the rest of the marked bytes from there, as far as they are shown, then,
+// if fix_it is not null, a line that shows it from the caret's column on.
 // The text is cut to the columns around the caret that are shown. Nothing
-// for an empty line.
-std::string format_excerpt(const Excerpt& e, Position where, size_t marked) {
+// for an empty line. *whole, if not null, tells whether the marked bytes
+// and the fix-it are shown whole.
+std::string format_excerpt(const Excerpt& e, Position where, size_t marked,
+                           const std::string* fix_it = nullptr,
+                           bool* whole = nullptr) {
+  if (whole != nullptr) *whole = true;
   if (e.text.empty() && !e.cut_before) return "";
   const size_t caret = static_cast<size_t>(where.column - e.first_column);
   const std::string_view text = e.text;
@@ -81,34 +101,53 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked) {
   }
   if (caret_piece == std::string::npos) caret_piece = pieces.size();
   size_t first = caret_piece;
-  for (size_t columns = 0;
-       first > 0 && columns + pieces[first - 1].columns <= kColumnsBefore;) {
-    columns += pieces[--first].columns;
+  size_t before = 0;
+  while (first > 0 && before + pieces[first - 1].columns <= kColumnsBefore) {
+    before += pieces[--first].columns;
   }
+  // An edit may take the columns in front of the caret that are not used.
+  const size_t after =
+      kColumnsAfter +
+      (fix_it != nullptr || whole != nullptr ? kColumnsBefore - before : 0);
   size_t last = caret_piece;
-  for (size_t columns = 0; last < pieces.size() &&
-                           columns + pieces[last].columns <= kColumnsAfter;) {
+  for (size_t columns = 0;
+       last < pieces.size() && columns + pieces[last].columns <= after;) {
     columns += pieces[last++].columns;
   }
   const bool cut_before = e.cut_before || first > 0;
   std::string shown = cut_before ? "..." : "";
   std::string marker = cut_before ? "   " : "";
   std::string underline = "^";
-  for (size_t i = first, bytes = 0; i < last; ++i) {
+  size_t underlined = 0;
+  for (size_t i = first; i < last; ++i) {
     shown += pieces[i].text;
     if (i < caret_piece) {
       marker.append(pieces[i].columns, ' ');
-    } else if (bytes < marked) {
+    } else if (underlined < marked) {
       underline.append(pieces[i].columns - (i == caret_piece), '~');
-      bytes += pieces[i].bytes;
+      underlined += pieces[i].bytes;
     }
   }
   if (e.cut_after || last < pieces.size()) shown += "...";
   char number[32];
   std::snprintf(number, sizeof number, "%5ld", where.line);
-  return std::string(number) + " | " + shown + "\n" +
-         std::string(std::strlen(number), ' ') + " | " + marker + underline +
-         "\n";
+  const std::string gutter = std::string(std::strlen(number), ' ') + " | ";
+  std::string lines = std::string(number) + " | " + shown + "\n" + gutter +
+                      marker + underline + "\n";
+  if (fix_it == nullptr) {
+    if (whole != nullptr) *whole = underlined >= marked;
+    return lines;
+  }
+  std::string fixed;
+  size_t columns = gutter.size() + marker.size();
+  bool fits = underlined >= marked;
+  for (const Shown& piece : show_fix_it(*fix_it)) {
+    fits = fits && columns + piece.columns <= kExcerptColumns;
+    columns += piece.columns;
+    fixed += piece.text;
+  }
+  if (whole != nullptr) *whole = fits;
+  return lines + gutter + marker + fixed + "\n";
 }
 
 // A located line: the file, line and column, the kind and the message,
@@ -121,19 +160,43 @@ std::string format_located(const char* kind, Position where,
          format_excerpt(e, where, marked);
 }
 
-// The words of an offered edit, made from it: what it writes, what it
-// removes, or what it puts on a line of its own, quoted briefly and without
-// the name of a character that found, the text the message quotes, names.
-std::string edit_words(const Suggestion& edit, const std::string& found) {
-  const std::string named =
-      quote(edit.named, true, found.find(edit.named) == std::string::npos);
-  if (edit.text.empty()) return "remove " + named;
+// Returns text in quotes where it can be quoted whole, else "".
+std::string whole_quote(const std::string& text) {
+  if (text.empty()) return "";
+  const std::string quoted = quote(text, false, false);
+  return quoted.find("...'") == std::string::npos ? quoted : "";
+}
+
+// The words of an offered edit, made from it: what it writes in place of
+// the underlined bytes, removes, or breaks; quoted whole, or named as the
+// underlined text.
+std::string edit_words(const Diagnostic& d) {
+  const Suggestion& edit = d.suggestion;
+  std::string target = d.quotes_edit ? whole_quote(d.replaced) : "";
+  if (!target.empty() && !d.replaced_within.empty()) {
+    const std::string within = whole_quote(d.replaced_within);
+    target = within.empty() ? "" : target + " in " + within;
+  }
+  const std::string underlined =
+      target.empty() ? std::string("the underlined text") : target;
+  if (edit.text.empty()) return "remove " + underlined;
   const size_t feed = edit.text.find('\n');
-  if (feed == std::string::npos) return "write " + edit.text;
+  if (feed == std::string::npos) {
+    return "write " + edit.text +
+           (target.empty() ? "" : " in place of " + target);
+  }
   if (edit.text.find('\n', feed + 1) != std::string::npos) {
     return "put each transaction on a line of its own";
   }
-  const std::string start = "start " + named + " on a line of its own";
+  const bool blanks = d.replaced.find_first_not_of(" \t") == std::string::npos;
+  if (edit.text == "\n" && !d.replaced.empty() &&
+      !(blanks && !whole_quote(edit.named).empty())) {
+    return "replace " + underlined + " with a line break";
+  }
+  const std::string named = whole_quote(edit.named);
+  const std::string start = named.empty()
+                                ? std::string("break the line there")
+                                : "start " + named + " on a line of its own";
   return feed == 0 ? start
                    : "write " + edit.text.substr(0, feed) + " and " + start;
 }
@@ -181,8 +244,7 @@ std::string format_hidden_warnings(long shown, long hidden) {
 
 std::string format_first_line(const Diagnostic& d) {
   std::string hint = d.cause;
-  const std::string action =
-      d.suggestion.certain ? edit_words(d.suggestion, d.found) : d.advice;
+  const std::string action = d.suggestion.certain ? edit_words(d) : d.advice;
   if (!hint.empty() && !action.empty()) hint += ": " + action;
   std::string said = d.whole_file ? "" : d.message;
   if (!hint.empty()) said += (said.empty() ? "" : "; ") + hint;
@@ -191,9 +253,33 @@ std::string format_first_line(const Diagnostic& d) {
          (d.warning ? "warning" : "error") + ": " + said;
 }
 
+namespace {
+
+// Where d's edit starts.
+Position edit_start(const Diagnostic& d) {
+  return Position{d.where.line, static_cast<long>(d.suggestion.begin) + 1};
+}
+
+}  // namespace
+
+bool shows_edit_whole(const Diagnostic& d) {
+  bool whole = false;
+  format_excerpt(d.excerpt, edit_start(d),
+                 d.suggestion.end - d.suggestion.begin, &d.suggestion.text,
+                 &whole);
+  return whole;
+}
+
 std::string format_diagnostic(const Diagnostic& d) {
-  std::string text = format_first_line(d) + "\n" +
-                     format_excerpt(d.excerpt, d.where, d.found.size());
+  const Suggestion& edit = d.suggestion;
+  std::string text = format_first_line(d) + "\n";
+  if (edit.certain) {
+    bool whole = false;
+    text += format_excerpt(d.excerpt, edit_start(d), edit.end - edit.begin,
+                           edit.text.empty() ? nullptr : &edit.text, &whole);
+  } else {
+    text += format_excerpt(d.excerpt, d.where, d.found.size());
+  }
   if (d.has_note) {
     text += format_located("note", d.note.where, d.note.message, d.note.excerpt,
                            d.note.found.size());

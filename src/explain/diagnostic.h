@@ -50,10 +50,12 @@ struct Suggestion {
   // Whether the edit is offered: it is sure to be right, and the file so
   // edited reads as it should.
   bool certain = false;
-  // What its words quote: the bytes it removes, or the text that it puts
-  // on a line of its own.
+  // For a line break, the text that it puts on a line of its own.
   std::string named;
 };
+
+// The mark that a fix-it line shows for a line break.
+constexpr char kLineBreakMark[] = "\xe2\x8f\x8e";  // U+23CE RETURN SYMBOL
 
 // A place that a diagnostic points at besides its own, with its words.
 struct Note {
@@ -74,6 +76,12 @@ struct Diagnostic {
   std::string cause;
   std::string advice;
   Suggestion suggestion;
+  // What the suggestion's words quote: the bytes [begin, end) of the line
+  // that it replaces; the word around them, where they stand on the line
+  // more than once; and whether the first line has room for them.
+  std::string replaced;
+  std::string replaced_within;
+  bool quotes_edit = true;
   // The cause is about the file as a whole: it stands in place of the
   // message.
   bool whole_file = false;
@@ -83,16 +91,26 @@ struct Diagnostic {
   Note note;
 };
 
+// Returns whether the excerpt shows the range of d's edit and its fix-it
+// line whole, within kExcerptColumns.
+bool shows_edit_whole(const Diagnostic& d);
+
+// An excerpt's lines take at most this many columns.
+constexpr size_t kExcerptColumns = 90;
+
 // Returns the first line of the diagnostic's text, without its line feed.
 std::string format_first_line(const Diagnostic& d);
 
 // Returns the diagnostic's text: its first line (file name, line and
 // column, "error" or "warning", the message and its hint: the cause and,
-// if the suggestion is certain, its edit in words ("write 1500", "remove
-// '$'", "start 'P 30' on a line of its own"), else the advice),
-// then its excerpt with a caret under the column and '~' under the rest of
-// the text found there, then its note in the same form. Each line ends in a
-// line feed.
+// if the suggestion is certain, its edit in words ("write 1.50 in place of
+// '1,50'", "remove '$'", "replace ';' with a line break"), else the
+// advice), then its excerpt with a caret under the column and '~' under
+// the rest of the text found there, then its note in the same form. Where
+// an edit is offered, the caret and '~' cover the bytes that it replaces
+// (a lone caret where it only inserts), and a fix-it line beneath shows
+// what it writes there, a line break as kLineBreakMark; nothing for a
+// removal. Each line ends in a line feed.
 std::string format_diagnostic(const Diagnostic& d);
 
 // Returns the text that closes a run in which shown warnings were shown and

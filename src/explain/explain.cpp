@@ -15,11 +15,13 @@
 
 namespace {
 
-// The piece of line that a diagnostic at where shows: whole characters.
-Excerpt excerpt_at(std::string_view line, Position where) {
+// The piece of line that a diagnostic at where shows, after bytes at most
+// behind it: whole characters.
+Excerpt excerpt_at(std::string_view line, Position where,
+                   size_t after = kExcerptAfter) {
   const size_t caret = static_cast<size_t>(where.column - 1);
   size_t first = caret > kExcerptBefore ? caret - kExcerptBefore : 0;
-  size_t end = std::min(line.size(), caret + kExcerptAfter);
+  size_t end = std::min(line.size(), caret + after);
   // Whole characters at both ends: up to three bytes that continue one.
   const auto continues = [&line](size_t at) {
     return at < line.size() && (line[at] & 0xc0) == 0x80;
@@ -126,8 +128,9 @@ size_t add_hint(const Problem& p, Position warned, Diagnostic* d,
 
 // Makes the first line of d, if it is too long for an editor's list,
 // shorter step by step, what the excerpt shows again first: brief quotes
-// and words; the message without what it found; the hint alone, which the
-// message was about; the cause alone.
+// in the message; the edit's words without quotes, as the underline and
+// the fix-it line show it; the message without what it found; the hint
+// alone, which the message was about; the cause alone.
 void fit_first_line(ProblemKind kind, Said* said, Diagnostic* d) {
   const auto fits = [d] {
     return format_first_line(*d).size() <= kFirstLineBytes;
@@ -136,12 +139,52 @@ void fit_first_line(ProblemKind kind, Said* said, Diagnostic* d) {
   said->brief = true;
   d->message = message_of(kind, *said);
   if (fits()) return;
+  d->quotes_edit = false;
+  if (fits()) return;
   d->message = d->message.substr(0, d->message.find(", found "));
   if (fits() || d->cause.empty()) return;
   d->message.clear();
   if (fits()) return;
   d->advice.clear();
   d->suggestion.certain = false;
+}
+
+// Sets d's excerpt: around the start of its edit, if one is offered, else
+// around where. An edit that the excerpt cannot show whole, with its fix-it
+// line, is not offered: a person could not follow it.
+void show_excerpt(std::string_view line, Diagnostic* d) {
+  if (d->suggestion.certain) {
+    const Position start{d->where.line,
+                         static_cast<long>(d->suggestion.begin) + 1};
+    d->excerpt = excerpt_at(line, start, kExcerptBefore + kExcerptAfter);
+    if (shows_edit_whole(*d)) return;
+    d->suggestion.certain = false;
+  }
+  d->excerpt = excerpt_at(line, d->where);
+}
+
+// Fills in what the words of d's edit of line quote: the bytes it replaces,
+// and where they stand on the line more than once, the word around them,
+// unless that is no clearer.
+void name_edit(std::string_view line, Diagnostic* d) {
+  const Suggestion& edit = d->suggestion;
+  d->replaced = std::string(line.substr(edit.begin, edit.end - edit.begin));
+  if (d->replaced.empty() ||
+      line.find(d->replaced) == line.rfind(d->replaced)) {
+    return;
+  }
+  size_t begin = edit.begin;
+  size_t end = edit.end;
+  while (begin > 0 && !is_space(static_cast<unsigned char>(line[begin - 1])))
+    --begin;
+  while (end < line.size() && !is_space(static_cast<unsigned char>(line[end])))
+    ++end;
+  const std::string_view word = line.substr(begin, end - begin);
+  if (word.size() > d->replaced.size() && line.find(word) == line.rfind(word)) {
+    d->replaced_within = std::string(word);
+  } else {
+    d->replaced.clear();  // the underline alone tells which
+  }
 }
 
 }  // namespace
@@ -177,12 +220,18 @@ Diagnostic Explainer::explain(const Problem& p) const {
     }
     if (taken.size() > 1 && (said.found[0] & 0xc0) == 0x80)
       said.rest_of = taken;
-    d.excerpt = excerpt_at(p.line, d.where);
+    if (d.suggestion.certain) name_edit(p.line, &d);
   }
   // A cause about the whole file stands in place of the message.
   d.found = said.found;
+  // Where the hint points at the type, what follows it was found.
+  if (p.kind == ProblemKind::kNoNumber && d.where.line == p.began.line &&
+      d.where.column == p.began.column && said.found.size() > 1) {
+    said.found.erase(0, 1);
+  }
   if (!d.whole_file) d.message = message_of(p.kind, said);
   if (!d.whole_file) fit_first_line(p.kind, &said, &d);
+  if (p.kind != ProblemKind::kReadError) show_excerpt(p.line, &d);
   return d;
 }
 
