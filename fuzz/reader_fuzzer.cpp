@@ -8,7 +8,8 @@
 // points, no character that a terminal hides or obeys is shown raw, its
 // first line fits an editor's list, and an edit that a hint offers, put in
 // place in its line between two good lines, leaves a file that the reader
-// reads with no problem and no transaction fewer.
+// reads with no problem and no transaction fewer; followed from the printed
+// text alone, it is the very edit that was checked.
 // The same bytes also go through LineSource::scan_float and fscanf's "%f"
 // side by side, which must read the same.
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/literal_follower.h"
 #include "../tests/test_support.h"
 #include "characters.h"
 #include "diagnostic.h"
@@ -147,6 +149,17 @@ void check_diagnostic(const Diagnostic& d,
   check(!d.suggestion.certain ||
             HoldsBetweenGoodLines(line, d.suggestion, transactions_on(line)),
         "an edit offered holds on the file");
+  // A person who follows the printed advice makes the edit that was checked.
+  FollowedEdit followed;
+  std::string why;
+  const bool follows = FollowPrinted(text, line, &followed, &why);
+  check(why.empty(), "printed advice can be followed");
+  check(follows == d.suggestion.certain,
+        "printed advice is there where an edit is offered");
+  check(!follows || (followed.begin == d.suggestion.begin &&
+                     followed.end == d.suggestion.end &&
+                     followed.text == d.suggestion.text),
+        "followed from the printed text, advice makes the edit offered");
 }
 
 // A read-only stream over a copy of bytes.

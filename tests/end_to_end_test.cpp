@@ -12,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "literal_follower.h"
 #include "test_support.h"
 
 namespace {
@@ -357,6 +359,54 @@ std::string FirstAtItsPlace(const std::string& err, const std::string& line) {
   return "";
 }
 
+// The diagnostic in err whose first line is message, all its lines.
+std::string DiagnosticOf(const std::string& err, const std::string& message) {
+  const size_t begin = err.find(message + "\n");
+  if (begin == std::string::npos) return "";
+  size_t end = begin + message.size() + 1;
+  while (end < err.size() && err.compare(end, 16, "transaction.txt:") != 0 &&
+         err.compare(end, 13, "widget-stock:") != 0) {
+    end = err.find('\n', end) + 1;
+  }
+  return err.substr(begin, end - begin);
+}
+
+// Where the diagnostic with first line message offers an edit, a person who
+// follows what it prints can, and the file so edited gives no diagnostic
+// on the lines that the edit leaves.
+void ExpectAdviceFollows(const std::string& file, const std::string& err,
+                         const std::string& message) {
+  long line_number = 0;
+  if (std::sscanf(message.c_str(), "transaction.txt:%ld:", &line_number) != 1)
+    return;
+  std::vector<std::string> lines;
+  std::istringstream in(file);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  if (line_number > static_cast<long>(lines.size())) return;
+  std::string& line = lines[line_number - 1];
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  FollowedEdit edit;
+  std::string why;
+  const std::string printed = DiagnosticOf(err, message);
+  if (!FollowPrinted(printed, line, &edit, &why)) {
+    EXPECT_EQ("", why) << printed;
+    return;
+  }
+  line = line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
+  std::string edited;
+  for (const std::string& l : lines) edited += l + "\n";
+  const long last = line_number + static_cast<long>(std::count(
+                                      edit.text.begin(), edit.text.end(), '\n'));
+  std::istringstream said(RunOn(edited, "0\n").err);
+  for (std::string d; std::getline(said, d);) {
+    long at = 0;
+    if (std::sscanf(d.c_str(), "transaction.txt:%ld:", &at) == 1) {
+      EXPECT_TRUE(at < line_number || at > last)
+          << "followed, " << message << "\nleaves\n" << edited << d;
+    }
+  }
+}
+
 // Every block of the table from which the manual page's reference is made
 // is what the program says: its file gives its message as the first line
 // of the first diagnostic of its kind at its place.
@@ -374,6 +424,7 @@ TEST(EndToEndTest, TheMessageReferenceIsWhatTheProgramSays) {
     EXPECT_EQ(message, FirstAtItsPlace(outcome.err, message))
         << explanation << "\n"
         << outcome.err;
+    ExpectAdviceFollows(Unescaped(file), outcome.err, message);
   }
   EXPECT_LT(60, blocks);  // the table was read to its end
 }

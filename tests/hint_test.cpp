@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hint_cases.h"
+#include "literal_follower.h"
 #include "test_support.h"
 
 namespace {
@@ -318,6 +319,15 @@ TEST(HintTest, EveryEditHoldsOnTheFile) {
       ++offered;
       EXPECT_TRUE(HoldsBetweenGoodLines(line, edit, count))
           << "'" << line << "' edited as offered: " << format_diagnostic(d);
+      // A person who follows what is printed makes that very edit.
+      FollowedEdit followed;
+      std::string why;
+      const std::string printed = format_diagnostic(d);
+      EXPECT_TRUE(FollowPrinted(printed, line, &followed, &why))
+          << why << ":\n" << printed;
+      EXPECT_EQ(edit.begin, followed.begin) << printed;
+      EXPECT_EQ(edit.end, followed.end) << printed;
+      EXPECT_EQ(edit.text, followed.text) << printed;
     });
   }
   // The lines do give edits, and ask.
@@ -351,6 +361,46 @@ TEST(HintTest, LooksAtTheWholeLine) {
       "price, found 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'; 'x' "
       "is taken for the line end",
       FirstLines(long_line + "\n \n")[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines whose advice a person once followed into a new mistake: followed
+// from what is printed alone, each edit now gives the line meant, which
+// reads with no problem.
+TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
+  const struct {
+    std::string line;
+    std::string fixed;
+  } cases[] = {
+      {"R 150 1,50DA", "R 150 1.50"},
+      {"S 1;S 2", "S 1\nS 2"},
+      {"R 10 1. 50", "R 10 1.50"},
+      {"R 150.000 1.50", "R 150000 1.50"},
+      {"R 1 2S 3\r", "R 1 2\nS 3\r"},
+  };
+  for (const auto& c : cases) {
+    int followed = 0;
+    ForEachProblem(c.line + "\n \n", [&](const Diagnostic& d) {
+      FollowedEdit edit;
+      std::string why;
+      const std::string printed = format_diagnostic(d);
+      if (!FollowPrinted(printed, c.line, &edit, &why)) {
+        EXPECT_EQ("", why) << printed;
+        return;
+      }
+      ++followed;
+      const std::string fixed = c.line.substr(0, edit.begin) + edit.text +
+                                c.line.substr(edit.end);
+      EXPECT_EQ(c.fixed, fixed) << printed;
+      int problems = 0;
+      RecordsOf(fixed + "\n \n", &problems);
+      EXPECT_EQ(0, problems) << fixed;
+    });
+    EXPECT_LT(0, followed) << c.line;
+  }
 }
 
 }  // namespace

@@ -188,12 +188,17 @@ std::string edit_words(const Diagnostic& d) {
   if (edit.text.find('\n', feed + 1) != std::string::npos) {
     return "put each transaction on a line of its own";
   }
-  const bool blanks = d.replaced.find_first_not_of(" \t") == std::string::npos;
-  if (edit.text == "\n" && !d.replaced.empty() &&
-      !(blanks && !whole_quote(edit.named).empty())) {
+  const std::string named = whole_quote(edit.named);
+  if (edit.text == "\n" && !d.replaced.empty()) {
+    // Blanks are named by what follows them.
+    if (d.replaced.find_first_not_of(' ') == std::string::npos &&
+        !named.empty()) {
+      return std::string(d.replaced.size() == 1 ? "replace the space"
+                                                 : "replace the spaces") +
+             " in front of " + named + " with a line break";
+    }
     return "replace " + underlined + " with a line break";
   }
-  const std::string named = whole_quote(edit.named);
   const std::string start = named.empty()
                                 ? std::string("break the line there")
                                 : "start " + named + " on a line of its own";
