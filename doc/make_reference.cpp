@@ -1,10 +1,13 @@
 // Makes the manual page from its template and the table of messages in
 // doc/messages.txt: the line ".\" MESSAGE REFERENCE" of the template becomes,
 // for each block of the table, its explanation, the file that shows it and
-// the message that the program gives, in roff.
+// the message that the program gives, in roff; where the message offers an
+// edit, its excerpt, underline and fix-it line follow it, as the program
+// prints them.
 // Usage: make_reference TABLE TEMPLATE PAGE
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,6 +15,9 @@
 #include <vector>
 
 #include "characters.h"
+#include "diagnostic.h"
+#include "explain.h"
+#include "transaction_reader.h"
 
 namespace {
 
@@ -68,6 +74,58 @@ std::vector<std::string> shown_lines(std::string file) {
   }
 }
 
+// The bytes of a file as the table writes it, in C escapes.
+std::string unescaped(const std::string& file) {
+  std::string bytes;
+  for (size_t i = 0; i < file.size(); ++i) {
+    if (file[i] != '\\' || i + 1 == file.size()) {
+      bytes += file[i];
+      continue;
+    }
+    const char c = file[++i];
+    if (c == 'x') {
+      bytes += static_cast<char>(std::stoi(file.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      bytes += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+    }
+  }
+  return bytes;
+}
+
+// The lines that follow message where the program's diagnostic with that
+// first line offers an edit: its excerpt, underline and fix-it line.
+std::string edit_lines(const std::string& file, const std::string& message) {
+  std::string bytes = unescaped(file);
+  if (bytes.empty()) return "";
+  FILE* in = fmemopen(&bytes[0], bytes.size(), "r");
+  if (in == nullptr) return "";
+  std::string shown;
+  Explainer explainer;
+  const auto look = [&](const Problem& p) {
+    explainer.saw(p);
+    const Diagnostic d = explainer.explain(p);
+    const std::string text = format_diagnostic(d);
+    if (d.suggestion.certain && text.compare(0, message.size(), message) == 0 &&
+        text[message.size()] == '\n') {
+      const size_t end =
+          d.has_note ? text.find("\ntransaction.txt:") + 1 : text.size();
+      shown = text.substr(message.size() + 1, end - message.size() - 1);
+    }
+  };
+  {
+    TransactionReader reader(in, look);
+    Record r;
+    const Problem* error = nullptr;
+    int status = 0;
+    while ((status = reader.read_transaction(&r, &error)) == 0) {
+    }
+    if (status < 0) look(*error);
+  }
+  std::fclose(in);
+  return shown;
+}
+
 std::string reference(std::istream& table) {
   std::ostringstream out;
   out << ".nh\n";
@@ -82,7 +140,10 @@ std::string reference(std::istream& table) {
          file.empty() ? std::vector<std::string>() : shown_lines(file)) {
       out << roff(line, false) << "\n";
     }
-    out << ".fi\n" << roff(message, true) << "\n.RE\n";
+    out << ".fi\n" << roff(message, true) << "\n";
+    const std::string edit = edit_lines(file, message);
+    if (!edit.empty()) out << ".nf\n" << roff(edit, false) << ".fi\n";
+    out << ".RE\n";
   }
   out << ".hy\n";
   return out.str();

@@ -395,14 +395,16 @@ void ExpectAdviceFollows(const std::string& file, const std::string& err,
   line = line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
   std::string edited;
   for (const std::string& l : lines) edited += l + "\n";
-  const long last = line_number + static_cast<long>(std::count(
-                                      edit.text.begin(), edit.text.end(), '\n'));
+  const long last =
+      line_number +
+      static_cast<long>(std::count(edit.text.begin(), edit.text.end(), '\n'));
   std::istringstream said(RunOn(edited, "0\n").err);
   for (std::string d; std::getline(said, d);) {
     long at = 0;
     if (std::sscanf(d.c_str(), "transaction.txt:%ld:", &at) == 1) {
       EXPECT_TRUE(at < line_number || at > last)
-          << "followed, " << message << "\nleaves\n" << edited << d;
+          << "followed, " << message << "\nleaves\n"
+          << edited << d;
     }
   }
 }

@@ -146,9 +146,9 @@ const HintCase kLineCases[] = {
      "'6'; it is taken for the line end; a number too many for 'S': remove "
      "'6'"},
     {"R 150 1.50 S 5",
-     "1:12: warning: expected the end of the line after the unit price, found "
-     "'S'; it is taken for the line end; two transactions on one line: start "
-     "'S 5' on a line of its own"},
+     "1:12: warning: expected the end of the line after the unit price; two "
+     "transactions on one line: replace the space in front of 'S 5' with a "
+     "line break"},
     {"R 150 1.50 each",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'each'; 'e' is taken for the line end; a unit or '%' behind the unit "

@@ -323,8 +323,8 @@ TEST(HintTest, EveryEditHoldsOnTheFile) {
       FollowedEdit followed;
       std::string why;
       const std::string printed = format_diagnostic(d);
-      EXPECT_TRUE(FollowPrinted(printed, line, &followed, &why))
-          << why << ":\n" << printed;
+      EXPECT_TRUE(FollowPrinted(printed, line, &followed, &why)) << why << ":\n"
+                                                                 << printed;
       EXPECT_EQ(edit.begin, followed.begin) << printed;
       EXPECT_EQ(edit.end, followed.end) << printed;
       EXPECT_EQ(edit.text, followed.text) << printed;
@@ -375,10 +375,8 @@ TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
     std::string line;
     std::string fixed;
   } cases[] = {
-      {"R 150 1,50DA", "R 150 1.50"},
-      {"S 1;S 2", "S 1\nS 2"},
-      {"R 10 1. 50", "R 10 1.50"},
-      {"R 150.000 1.50", "R 150000 1.50"},
+      {"R 150 1,50DA", "R 150 1.50"}, {"S 1;S 2", "S 1\nS 2"},
+      {"R 10 1. 50", "R 10 1.50"},    {"R 150.000 1.50", "R 150000 1.50"},
       {"R 1 2S 3\r", "R 1 2\nS 3\r"},
   };
   for (const auto& c : cases) {
@@ -392,8 +390,8 @@ TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
         return;
       }
       ++followed;
-      const std::string fixed = c.line.substr(0, edit.begin) + edit.text +
-                                c.line.substr(edit.end);
+      const std::string fixed =
+          c.line.substr(0, edit.begin) + edit.text + c.line.substr(edit.end);
       EXPECT_EQ(c.fixed, fixed) << printed;
       int problems = 0;
       RecordsOf(fixed + "\n \n", &problems);

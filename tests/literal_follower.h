@@ -33,8 +33,8 @@ inline std::vector<std::string> Renderings(const std::string& text,
   char code[16];
   if (c >= 0x80) {
     ucs4_t u = 0;
-    const int length = u8_mbtouc(&u, reinterpret_cast<const uint8_t*>(text.data()),
-                                 text.size());
+    const int length = u8_mbtouc(
+        &u, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     if (length > 1 && u != 0xfffd) {
       *bytes = static_cast<size_t>(length);
       std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(u));
@@ -51,8 +51,7 @@ inline std::vector<std::string> Renderings(const std::string& text,
 
 // The columns that shown takes on a terminal.
 inline size_t Columns(const std::string& shown) {
-  return u8_strwidth(reinterpret_cast<const uint8_t*>(shown.c_str()),
-                     "UTF-8");
+  return u8_strwidth(reinterpret_cast<const uint8_t*>(shown.c_str()), "UTF-8");
 }
 
 // Matches shown, from its byte at, to line from its byte start on, the
@@ -124,7 +123,8 @@ inline std::string Unquote(const std::string& quoted) {
     if (quoted[i] == '\\' && i + 1 < quoted.size()) {
       const char n = quoted[++i];
       if (n == 'x' && i + 2 < quoted.size()) {
-        text += static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
+        text +=
+            static_cast<char>(std::stoi(quoted.substr(i + 1, 2), nullptr, 16));
         i += 2;
       } else {
         text += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
@@ -132,9 +132,8 @@ inline std::string Unquote(const std::string& quoted) {
     } else if (quoted.compare(i, 3, "<U+") == 0 &&
                quoted.find('>', i) != std::string::npos) {
       const size_t close = quoted.find('>', i);
-      const ucs4_t u =
-          static_cast<ucs4_t>(std::stoul(quoted.substr(i + 3, close - i - 3),
-                                         nullptr, 16));
+      const ucs4_t u = static_cast<ucs4_t>(
+          std::stoul(quoted.substr(i + 3, close - i - 3), nullptr, 16));
       uint8_t buffer[8];
       const int length = u8_uctomb(buffer, u, sizeof buffer);
       text.append(reinterpret_cast<char*>(buffer), length > 0 ? length : 0);
@@ -181,9 +180,13 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   if (lines.empty()) return false;
   const std::string& first = lines[0];
   // The advice: the words behind the last "; " or ": " that start an edit.
-  static const char* const kVerbs[] = {
-      "write ", "remove '", "remove the underlined text", "replace ",
-      "start '", "break the line there", "put each transaction on a line"};
+  static const char* const kVerbs[] = {"write ",
+                                       "remove '",
+                                       "remove the underlined text",
+                                       "replace ",
+                                       "start '",
+                                       "break the line there",
+                                       "put each transaction on a line"};
   size_t verb_at = std::string::npos;
   for (const char* verb : kVerbs) {
     for (const char* lead : {": ", "; "}) {
@@ -234,8 +237,8 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   }
   if (begin == std::string::npos || end == std::string::npos)
     return (*why = "the underline is not on whole characters", false);
-  const bool insertion = words.compare(0, 7, "start '") == 0 ||
-                         words == "break the line there";
+  const bool insertion =
+      words.compare(0, 7, "start '") == 0 || words == "break the line there";
   if (insertion) end = begin;
   const std::string underlined = line.substr(begin, end - begin);
   // The words must say what the underline and the fix-it line show.
@@ -245,7 +248,8 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
     if (has_fix_it) return (*why = "a removal with a fix-it line", false);
     if (QuoteAt(words, 7, &quoted, &after)) {
       if (quoted != underlined)
-        return (*why = "it says to remove other text than the underlined", false);
+        return (*why = "it says to remove other text than the underlined",
+                false);
       if (words.compare(after, 4, " in ") == 0 &&
           (!QuoteAt(words, after + 4, &within, &after) ||
            within.find(quoted) == std::string::npos))
@@ -254,17 +258,16 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   } else if (words.compare(0, 6, "write ") == 0) {
     const size_t in_place = words.find(" in place of '");
     const size_t and_start = words.find(" and start '");
-    const std::string text = words.substr(
-        6, std::min(in_place, and_start) - 6);
-    const std::string expected = and_start != std::string::npos ? text + "\n" : text;
+    const std::string text = words.substr(6, std::min(in_place, and_start) - 6);
+    const std::string expected =
+        and_start != std::string::npos ? text + "\n" : text;
     if (fix_it != expected)
       return (*why = "the words and the fix-it line differ", false);
     if (in_place != std::string::npos &&
         (!QuoteAt(words, in_place + 13, &quoted, &after) ||
          quoted != underlined))
       return (*why = "it names other text than the underlined", false);
-  } else if (words.compare(0, 8, "replace ") == 0 ||
-             insertion) {
+  } else if (words.compare(0, 8, "replace ") == 0 || insertion) {
     if (fix_it != "\n") return (*why = "a line break without its mark", false);
     if (words.compare(0, 9, "replace '") == 0 &&
         (!QuoteAt(words, 8, &quoted, &after) || quoted != underlined))

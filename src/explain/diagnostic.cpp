@@ -194,7 +194,7 @@ std::string edit_words(const Diagnostic& d) {
     if (d.replaced.find_first_not_of(' ') == std::string::npos &&
         !named.empty()) {
       return std::string(d.replaced.size() == 1 ? "replace the space"
-                                                 : "replace the spaces") +
+                                                : "replace the spaces") +
              " in front of " + named + " with a line break";
     }
     return "replace " + underlined + " with a line break";

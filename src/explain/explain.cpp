@@ -149,18 +149,15 @@ void fit_first_line(ProblemKind kind, Said* said, Diagnostic* d) {
   d->suggestion.certain = false;
 }
 
-// Sets d's excerpt: around the start of its edit, if one is offered, else
-// around where. An edit that the excerpt cannot show whole, with its fix-it
-// line, is not offered: a person could not follow it.
+// Sets d's excerpt around the start of its edit, if one is offered. An
+// edit that the excerpt cannot show whole, with its fix-it line, is not
+// offered: a person could not follow it.
 void show_excerpt(std::string_view line, Diagnostic* d) {
-  if (d->suggestion.certain) {
-    const Position start{d->where.line,
-                         static_cast<long>(d->suggestion.begin) + 1};
-    d->excerpt = excerpt_at(line, start, kExcerptBefore + kExcerptAfter);
-    if (shows_edit_whole(*d)) return;
-    d->suggestion.certain = false;
-  }
-  d->excerpt = excerpt_at(line, d->where);
+  if (!d->suggestion.certain) return;
+  const Position start{d->where.line,
+                       static_cast<long>(d->suggestion.begin) + 1};
+  d->excerpt = excerpt_at(line, start, kExcerptBefore + kExcerptAfter);
+  if (!shows_edit_whole(*d)) d->suggestion.certain = false;
 }
 
 // Fills in what the words of d's edit of line quote: the bytes it replaces,
@@ -230,8 +227,11 @@ Diagnostic Explainer::explain(const Problem& p) const {
     said.found.erase(0, 1);
   }
   if (!d.whole_file) d.message = message_of(p.kind, said);
-  if (!d.whole_file) fit_first_line(p.kind, &said, &d);
+  // An edit that cannot be shown is dropped before the first line is fit.
   if (p.kind != ProblemKind::kReadError) show_excerpt(p.line, &d);
+  if (!d.whole_file) fit_first_line(p.kind, &said, &d);
+  if (p.kind != ProblemKind::kReadError && !d.suggestion.certain)
+    d.excerpt = excerpt_at(p.line, d.where);
   return d;
 }
 
