@@ -3,7 +3,7 @@
 "
 " :make runs widget-stock in the folder of the file being edited, answers
 " its final wait for a number, and reads what it reports on standard error:
-" each error, warning and note with its type; the excerpt and caret lines
+" each error, warning and note with its type; the excerpt, caret and fix-it lines
 " under them are left out, and a message about the file as a whole is kept
 " as text. The folder is announced first, so that the file names, which
 " the program gives relative to it, lead to the file wherever vim runs.
