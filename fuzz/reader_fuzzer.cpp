@@ -90,8 +90,9 @@ void check_excerpt(Position where, const Excerpt& e,
   const size_t first = e.first_column - 1;
   check(first <= line.size() && line.compare(first, e.text.size(), e.text) == 0,
         "an excerpt is a piece of its line");
-  // The window, and the rest of a character that its end would cut.
-  check(e.text.size() <= kExcerptBefore + kExcerptAfter + 3,
+  // The window, and the rest of a character that its end would cut; an
+  // edit's reaches further behind its start.
+  check(e.text.size() <= 2 * kExcerptBefore + kExcerptAfter + 3,
         "an excerpt is no longer than its window");
   check(where.column >= e.first_column &&
             static_cast<size_t>(where.column - e.first_column) <=

@@ -10,7 +10,9 @@
 #include <unistr.h>
 #include <uniwidth.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,7 +37,8 @@ inline std::vector<std::string> Renderings(const std::string& text,
     ucs4_t u = 0;
     const int length = u8_mbtouc(
         &u, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (length > 1 && u != 0xfffd) {
+    if (length > 1 &&
+        (u != 0xfffd || text.compare(0, 3, "\xef\xbf\xbd") == 0)) {
       *bytes = static_cast<size_t>(length);
       std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(u));
       return {text.substr(0, *bytes), code};
@@ -61,6 +64,7 @@ inline size_t Columns(const std::string& shown) {
 inline bool Match(const std::string& line, const std::string& shown,
                   size_t start, size_t at, long column,
                   std::vector<long>* column_of) {
+  const long base = column;
   std::vector<long> columns(line.size() + 1, -1);
   size_t i = start;
   while (i < line.size() && at < shown.size()) {
@@ -71,15 +75,19 @@ inline bool Match(const std::string& line, const std::string& shown,
     }
     columns[i] = column;
     if (line[i] == '\t') {
-      // A tab shows as the spaces up to a tab stop: those that the spaces
-      // behind it in the line do not take.
+      // A tab shows as the spaces up to the next stop of 8, counted from
+      // the excerpt's start; behind "...", where that start is not shown,
+      // as those that the spaces behind it in the line do not take.
       size_t run = 0, behind = 0;
       while (at + run < shown.size() && shown[at + run] == ' ') ++run;
       while (i + 1 + behind < line.size() && line[i + 1 + behind] == ' ')
         ++behind;
-      if (run <= behind || run - behind > 8) return false;
-      at += run - behind;
-      column += static_cast<long>(run - behind);
+      size_t spaces = 8 - static_cast<size_t>(column) % 8;
+      if (base != 0)
+        spaces = run > behind ? std::min<size_t>(run - behind, 8) : 0;
+      if (spaces == 0 || run < spaces) return false;
+      at += spaces;
+      column += static_cast<long>(spaces);
       ++i;
       continue;
     }
@@ -179,7 +187,8 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   if (lines.empty()) return false;
   const std::string& first = lines[0];
-  // The advice: the words behind the last "; " or ": " that start an edit.
+  // The advice: the words behind the last "; " or ": " outside quotes that
+  // start an edit.
   static const char* const kVerbs[] = {"write ",
                                        "remove '",
                                        "remove the underlined text",
@@ -188,12 +197,16 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
                                        "break the line there",
                                        "put each transaction on a line"};
   size_t verb_at = std::string::npos;
-  for (const char* verb : kVerbs) {
-    for (const char* lead : {": ", "; "}) {
-      const size_t at = first.rfind(std::string(lead) + verb);
-      if (at != std::string::npos &&
-          (verb_at == std::string::npos || at + 2 > verb_at)) {
-        verb_at = at + 2;
+  bool quoted_text = false;
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (first[i] == '\\' && quoted_text) {
+      ++i;
+    } else if (first[i] == '\'') {
+      quoted_text = !quoted_text;
+    } else if (!quoted_text && (first.compare(i, 2, "; ") == 0 ||
+                                first.compare(i, 2, ": ") == 0)) {
+      for (const char* verb : kVerbs) {
+        if (first.compare(i + 2, std::strlen(verb), verb) == 0) verb_at = i + 2;
       }
     }
   }
