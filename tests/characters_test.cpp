@@ -57,6 +57,7 @@ TEST(CharactersTest, NamesAndWidthsFromUnicode) {
   EXPECT_EQ(1, columns_of('a'));
   EXPECT_EQ(2, columns_of(0xff15));  // a full-width 5
   EXPECT_EQ(2, columns_of(0x4e00));
+  EXPECT_EQ(0, columns_of(0x0301));  // a combining acute accent
 }
 
 }  // namespace

@@ -431,17 +431,18 @@ TEST(EndToEndTest, TheMessageReferenceIsWhatTheProgramSays) {
   EXPECT_LT(60, blocks);  // the table was read to its end
 }
 
-// On a terminal, standard output comes first and a diagnostic starts on a
-// line of its own, though the message before it ends in "Exiting... ":
-// whether standard output goes to the same terminal or elsewhere, as the
-// run's earlier lines may be on the screen.
+// On a terminal that standard output shares, standard output comes first
+// and a diagnostic starts on a line of its own, though the message before
+// it ends in "Exiting... "; where standard output goes elsewhere, nothing
+// comes in front of the diagnostic, not even an empty line.
 TEST(EndToEndTest, OnATerminalADiagnosticStartsOnALineOfItsOwn) {
   const struct {
     const char* output;
     const char* screen_has;
+    size_t at;  // where the screen has it, npos for anywhere
   } cases[] = {
-      {"", "Exiting... \r\ntransaction.txt:2:1: error: "},
-      {"> out", "\r\ntransaction.txt:2:1: error: "},
+      {"", "Exiting... \r\ntransaction.txt:2:1: error: ", std::string::npos},
+      {"> out", "transaction.txt:2:1: error: ", 0},
   };
   for (const auto& c : cases) {
     Folder folder;
@@ -455,8 +456,11 @@ TEST(EndToEndTest, OnATerminalADiagnosticStartsOnALineOfItsOwn) {
                                 c.output + "' /dev/null > screen";
     ASSERT_NE(-1, std::system(command.c_str()));
     const std::string screen = ReadFile(folder / "screen");
-    EXPECT_NE(std::string::npos, screen.find(c.screen_has))
-        << c.output << ": " << screen;
+    const size_t found = screen.find(c.screen_has);
+    EXPECT_NE(std::string::npos, found) << c.output << ": " << screen;
+    if (c.at != std::string::npos) {
+      EXPECT_EQ(c.at, found) << screen;
+    }
   }
 }
 

@@ -33,7 +33,8 @@ class StandardOutput {
 };
 
 const StandardOutput* standard_output = nullptr;
-bool streams_meet = false;  // the two streams show in one place
+// The two streams show in one place: one terminal, file or pipe.
+bool streams_meet = false;
 
 bool same_file(int fd, int other) {
   struct stat a;
@@ -47,8 +48,7 @@ bool same_file(int fd, int other) {
 void install_console(void (*on_write_failure)(int errnum)) {
   static StandardOutput output(on_write_failure);
   standard_output = &output;
-  streams_meet =
-      isatty(STDERR_FILENO) || same_file(STDOUT_FILENO, STDERR_FILENO);
+  streams_meet = same_file(STDOUT_FILENO, STDERR_FILENO);
   // Standard input gets a buffer of its own, so that reading the final
   // number needs no memory.
   static char input_buffer[BUFSIZ];

@@ -31,7 +31,7 @@ inline void end_line() {
 
 // Flushes std::cout, then writes text (whole lines) to standard error,
 // allocating nothing; on a line of its own where standard output stopped
-// mid-line and both streams show in one place (a terminal, a file, a pipe).
+// mid-line in the same place (one terminal, file or pipe).
 void report(std::string_view text);
 
 constexpr std::size_t kMaxFormatted = 32;  // the most that one writes

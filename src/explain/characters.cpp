@@ -45,7 +45,10 @@ std::string name_of(char32_t c) {
   return std::string(code) + " " + name;
 }
 
-int columns_of(char32_t c) { return uc_width(c, "UTF-8") == 2 ? 2 : 1; }
+int columns_of(char32_t c) {
+  const int width = uc_width(c, "UTF-8");
+  return width < 0 ? 1 : width;
+}
 
 bool letter_at(std::string_view text, std::size_t i, std::size_t* length) {
   char32_t c = 0;

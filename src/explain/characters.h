@@ -37,7 +37,8 @@ std::string name_of(char32_t c);
 // REQUIRES: i < text.size().
 bool letter_at(std::string_view text, std::size_t i, std::size_t* length);
 
-// Returns how many columns a terminal gives c: 2 for a wide character, else 1.
+// Returns how many columns a terminal gives c: 2 for a wide character, 0
+// for a combining mark, else 1.
 int columns_of(char32_t c);
 
 #endif  // WIDGET_STOCK_CHARACTERS_H_

@@ -124,7 +124,12 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked,
     if (i < caret_piece) {
       marker.append(pieces[i].columns, ' ');
     } else if (underlined < marked) {
-      underline.append(pieces[i].columns - (i == caret_piece), '~');
+      // The caret stands for the first column, or for a character of none.
+      const size_t columns = pieces[i].columns;
+      underline.append(i == caret_piece && columns > 0 ? columns - 1
+                       : i == caret_piece              ? 0
+                                                       : columns,
+                       '~');
       underlined += pieces[i].bytes;
     }
   }
