@@ -40,16 +40,14 @@ test:
 	@test -x $(BUILD)/unit_tests || { echo "make test needs GoogleTest (libgtest-dev)"; exit 1; }
 	cd $(BUILD) && ctest --output-on-failure -j 2
 
-# The copy is of the files that git tracks in a checkout, and of the whole
-# tree elsewhere (an unpacked source archive), without the build folders.
+# The copy is of the whole tree but its build folders and .git, whatever
+# the tree is: a checkout, an exported archive or an unpacked source
+# package; what the package holds is for dpkg-buildpackage to decide.
 package:
 	rm -rf $(BUILD)/package $(BUILD)/widget-stock_*
 	mkdir -p $(BUILD)/package/source
-	if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then \
-	  git ls-files -z | xargs -0 cp --parents -t $(BUILD)/package/source; \
-	else \
-	  tar -c --exclude='./build*' --exclude='./$(BUILD)' --exclude=./.git . | tar -x -C $(BUILD)/package/source; \
-	fi
+	tar -c --exclude='./build*' --exclude='./$(BUILD)' --exclude=./.git . \
+	  | tar -x -C $(BUILD)/package/source
 	cd $(BUILD)/package/source && dpkg-buildpackage -b -us -uc
 	mv $(BUILD)/package/widget-stock_* $(BUILD)/
 

@@ -660,6 +660,24 @@ TEST(EndToEndTest, EmacsJumpsToTheCharacterBehindATab) {
   EXPECT_EQ("2:6 %\n2:7 end\n", ReadFile(folder / "out"));
 }
 
+// What command writes on standard output.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    text.pop_back();
+  return text;
+}
+
 // Runs vim on transaction.txt in folder, from another folder, with the
 // editor files on its runtimepath, file types and syntax on, and the
 // program's folder on the PATH unless program_found is false. Runs the Ex
@@ -668,13 +686,20 @@ TEST(EndToEndTest, EmacsJumpsToTheCharacterBehindATab) {
 // FILE:LINE:COLUMN TYPE, any other as its text.
 std::string VimOn(const Folder& folder, const std::string& commands,
                   bool program_found) {
-  const std::string path =
-      program_found
-          ? std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
-                ":/usr/bin:/bin"
-          : "/usr/bin:/bin";
+  // A PATH of its own: vim and what :make runs, and the program as built,
+  // so that none installed on the machine is found.
+  Folder bin;
+  for (const char* name : {"vim", "sh", "tee"}) {
+    const std::string found =
+        Trimmed(Output(std::string("command -v ") + name));
+    std::error_code ignored;
+    std::filesystem::create_symlink(found, bin / name, ignored);
+  }
+  if (program_found) {
+    std::filesystem::create_symlink(WIDGET_STOCK_BINARY, bin / "widget-stock");
+  }
   const std::string command =
-      "cd / && PATH=" + path +
+      "cd / && PATH=" + bin.path() +
       " vim -N -es -u NONE -i NONE --cmd 'set rtp^=" WIDGET_STOCK_EDITOR_FILES
       "/vim' -c 'filetype on' -c 'syntax on' -c 'edit " +
       (folder / "transaction.txt") + "' " + commands +
