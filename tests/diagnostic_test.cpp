@@ -43,13 +43,14 @@ Diagnostic Make(ProblemKind kind, Field field, long line, long column,
   Diagnostic d;
   d.warning = severity_of(kind) == Severity::kWarning;
   d.where = Position{line, column};
+  d.column = column;  // the lines are ASCII in front of the place
   d.message = message_of(kind, said);
   d.found = found;
   d.excerpt = std::move(excerpt);
   d.has_note = note.kind != NoteKind::kNone;
   if (d.has_note) {
     const bool taken = note.kind == NoteKind::kLineEndTaken;
-    d.note = Note{note.where,
+    d.note = Note{note.where, note.where.column,
                   taken ? taken_for_line_end(note.found) : began_here(field),
                   note.found, note.excerpt};
   }

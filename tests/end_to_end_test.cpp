@@ -266,10 +266,9 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
                         "2:1: error: expected a transaction type ('R', 'S' or "
                         "'P') or a space that ends the transactions, found the "
                         "end of the line; an empty line: remove it"},
-      {"S\tabc\n", kAt +
-                       "1:3: error: expected a quantity (a whole number) after "
-                       "'S', found 'abc'; a word where the quantity belongs: "
-                       "give the quantity in digits"},
+      {"S\tabc\n", kAt + "1:9: error: expected a quantity (a whole number) "
+                         "after 'S', found 'abc'; a word where the quantity "
+                         "belongs: give the quantity in digits"},
       {"R 1\n", kAt + "2:1: error: expected a unit price (a number) after the "
                       "quantity, found the end of the file; the unit price is "
                       "missing: 'R' takes a quantity and a unit price"},
@@ -313,9 +312,9 @@ TEST(EndToEndTest, EachProblemIsNamedOnStandardError) {
                              "the quantity, found '\\x01'; it is taken for the "
                              "line end"},
       {"S 1\t%\n \n",
-       kAt + "1:5: warning: expected the end of the line after the "
-             "quantity, found '%'; it is taken for the line end; a unit or "
-             "'%' behind the quantity: remove '%'"},
+       kAt + "1:9: warning: expected the end of the line after the quantity, "
+             "found '%'; it is taken for the line end; a unit or '%' behind "
+             "the quantity: remove '%'"},
       {"R 1 2\t \t", ""},  // blanks, then the end of the file
       {"S 1\t\n", ""},
   };
@@ -589,9 +588,9 @@ TEST(EndToEndTest, EditorsReadEveryDiagnostic) {
        "transaction.txt:1:5 note\n"},
       {"R 10\nS 5\n", "transaction.txt:2:1 error\ntransaction.txt:1:1 note\n"},
       {" R 10 1.50\n", "transaction.txt:1:1 warning\n"},
-      {"S 1\nP 10\t%\n \n",
-       "transaction.txt:2:6 warning\ntransaction.txt:2:7 error\n"
-       "transaction.txt:2:6 note\n"},
+      {"S 1\nP 10\t%\n \n",  // a tab runs to column 9
+       "transaction.txt:2:9 warning\ntransaction.txt:2:10 error\n"
+       "transaction.txt:2:9 note\n"},
       {"R 1 \xc3\xa9t\xc3\xa9\n", "transaction.txt:1:5 error\n"},
       {"S 1" + std::string(60, ' ') + std::string(100, 'x') + "\n",
        "transaction.txt:1:64 warning\ntransaction.txt:1:65 error\n"
@@ -709,6 +708,66 @@ std::string VimOn(const Folder& folder, const std::string& commands,
       (folder / "out") + "\")' -c 'qall!'";
   EXPECT_EQ(0, std::system(command.c_str())) << command;
   return ReadFile(folder / "out");
+}
+
+// Where vim and Emacs land, for each diagnostic of the file in folder:
+// "LINE CHARACTER" lines, or "LINE end" behind a line's last character.
+std::string VimLandings(const Folder& folder) {
+  const std::string make =
+      "-c 'compiler widget-stock' -c 'silent make' -c "
+      "'source " WIDGET_STOCK_EDITORS "/landing.vim'";
+  setenv("WIDGET_STOCK_LANDING", (folder / "landed").c_str(), 1);
+  VimOn(folder, make, true);
+  return ReadFile(folder / "landed");
+}
+
+std::string EmacsLandings(const Folder& folder) {
+  const std::string command =
+      "cd '" + folder.path() + "' && PATH=" +
+      std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
+      ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
+      "/emacs/widget-stock-mode.el emacs --batch -Q -l " WIDGET_STOCK_EDITORS
+      "/next_error.el > emacs 2>/dev/null";
+  EXPECT_EQ(0, std::system(command.c_str())) << command;
+  // "LINE:COLUMN CHARACTER" less its column.
+  std::istringstream lines(ReadFile(folder / "emacs"));
+  std::string landings;
+  for (std::string line; std::getline(lines, line);) {
+    landings +=
+        line.substr(0, line.find(':')) + line.substr(line.find(' ')) + "\n";
+  }
+  return landings;
+}
+
+// The column counts as a screen column, so vim (reading it with %v) and
+// Emacs (by default) land on the same character, whatever stands in front
+// of it: a tab, an accent, a wide character, an emoji.
+TEST(EndToEndTest, VimAndEmacsLandOnTheSameCharacter) {
+  if (std::system("command -v vim >/dev/null && command -v emacs >/dev/null") !=
+      0) {
+    GTEST_SKIP() << "vim or emacs is missing";
+  }
+  const struct {
+    std::string input;
+    const char* landings;
+  } cases[] = {
+      {"S 1\t;S 2\n \n", "1 ;\n"},
+      // A character read in part is left behind.
+      {"S 5 \xc3\xa9 6\n \n", "1 \xc3\xa9\n1  \n"},
+      {"R 150 1.50\xe2\x82\xac P 3%\n \n", "1 \xe2\x82\xac\n1  \n"},
+      {"R 150 1\xe2\x80\x99"
+       "50 x\n \n",
+       "1 \xe2\x80\x99\n1 5\n"},
+      {"S 1 \xef\xbc\x95;S 2\n \n", "1 \xef\xbc\x95\n1 ;\n"},
+      {"S 1 \xf0\x9f\x98\x80;S 2\n \n", "1 \xf0\x9f\x98\x80\n1 ;\n"},
+  };
+  for (const auto& c : cases) {
+    Folder folder;
+    WriteFile(folder / "transaction.txt", c.input);
+    const std::string vim = VimLandings(folder);
+    EXPECT_EQ(vim, EmacsLandings(folder)) << c.input;
+    EXPECT_EQ(c.landings, vim) << c.input;
+  }
 }
 
 // vim takes transaction.txt for a widget-stock file, though its own

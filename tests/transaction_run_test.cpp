@@ -1,6 +1,7 @@
 #include "transaction_run.h"
 
 #include <gtest/gtest.h>
+#include <unistr.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -455,9 +456,17 @@ TEST(ReadFaultTest, AFailedReadIsNamedWhereItCut) {
       const Reading faulted = ReadWithFault(text, at, EIO);
       const long line = 1 + std::count(text.begin(), text.begin() + at, '\n');
       const size_t line_start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
+      // The column as shown: each character one in these files, and each
+      // byte of one that the cut split.
+      long column = 1;
+      for (size_t i = line_start; i < at; ++column) {
+        ucs4_t c = 0;
+        const int length =
+            u8_mbtouc(&c, reinterpret_cast<const uint8_t*>(&text[i]), at - i);
+        i += c == 0xfffd ? 1 : static_cast<size_t>(length);
+      }
       const std::string where = "transaction.txt:" + std::to_string(line) +
-                                ":" + std::to_string(at - line_start + 1) +
-                                ": ";
+                                ":" + std::to_string(column) + ": ";
       const std::string above = DiagnosticsAbove(clean.warnings, line);
       if (above == clean.warnings && clean.ended) {
         // The reading stopped above the cut, as without it.
@@ -506,7 +515,7 @@ TEST(ReadFaultTest, EchoesOnlyWhatTheCutCannotChange) {
       {"S 1", "", "1:4"},
       {"S 1 ", "\nS 1", "1:5"},
       {"R 5 2", "", "1:6"},
-      {"R 5 2\t", Received("5", "2"), "1:7"},
+      {"R 5 2\t", Received("5", "2"), "1:9"},  // a tab runs to column 9
       {"P 3%", Promotion("3"), "1:5"},
       {"R 150\r\n1.50\r", Received("150", "1.5"), "2:6"},
       {"S 1\n", "\nS 1" + kSep, "2:1"},

@@ -11,8 +11,9 @@
 ;; of its own.  M-x compile runs widget-stock in the file's folder with its
 ;; final number answered; compilation-mode reads the diagnostics as they
 ;; are, errors, warnings and notes, and jumps to each.  The program counts
-;; a column in characters, a tab as one, and so does the jump into a
-;; buffer in this mode.
+;; a column as a screen column, as the GNU standards do (a tab to the next
+;; stop of 8, a wide character as two), which is how compilation-mode
+;; counts it by default.
 
 ;;; Code:
 
@@ -28,8 +29,7 @@
 (define-derived-mode widget-stock-mode text-mode "Widget-Stock"
   "Major mode for the transaction file of widget-stock."
   (setq-local font-lock-defaults '(widget-stock-font-lock-keywords t))
-  (setq-local compile-command "echo 0 | widget-stock >/dev/null")
-  (setq-local compilation-error-screen-columns nil))
+  (setq-local compile-command "echo 0 | widget-stock >/dev/null"))
 
 ;;;###autoload
 (add-to-list 'auto-mode-alist '("/transaction\\.txt\\'" . widget-stock-mode))

@@ -45,6 +45,25 @@ std::string name_of(char32_t c) {
   return std::string(code) + " " + name;
 }
 
+long display_column(std::string_view line, std::size_t index) {
+  long column = 1;
+  for (std::size_t i = 0; i < index && i < line.size();) {
+    char32_t c = 0;
+    const std::size_t length = decode(line.substr(i), &c);
+    if (line[i] == '\t') {
+      column += 8 - (column - 1) % 8;
+    } else if (length > 1 && uc_width(c, "UTF-8") == 2) {
+      column += 2;
+    } else if (length <= 1 ||
+               !(uc_is_general_category(c, UC_NON_SPACING_MARK) ||
+                 uc_is_general_category(c, UC_ENCLOSING_MARK))) {
+      column += 1;
+    }
+    i += length > 1 ? length : 1;
+  }
+  return column;
+}
+
 int columns_of(char32_t c) {
   const int width = uc_width(c, "UTF-8");
   return width < 0 ? 1 : width;

@@ -37,6 +37,12 @@ std::string name_of(char32_t c);
 // REQUIRES: i < text.size().
 bool letter_at(std::string_view text, std::size_t i, std::size_t* length);
 
+// Returns the column at which byte index of line is shown, counted from 1
+// as the GNU standards and gcc count it: a tab runs to the next stop of 8,
+// a wide or full-width character takes 2, a combining mark none, anything
+// else 1. Vim reads it with %v, Emacs as a screen column.
+long display_column(std::string_view line, std::size_t index);
+
 // Returns how many columns a terminal gives c: 2 for a wide character, 0
 // for a combining mark, else 1.
 int columns_of(char32_t c);

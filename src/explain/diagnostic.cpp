@@ -157,11 +157,11 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked,
 
 // A located line: the file, line and column, the kind and the message,
 // then the excerpt, with marked bytes underlined.
-std::string format_located(const char* kind, Position where,
+std::string format_located(const char* kind, Position where, long column,
                            const std::string& text, const Excerpt& e,
                            size_t marked) {
   return std::string(kFileName) + ":" + std::to_string(where.line) + ":" +
-         std::to_string(where.column) + ": " + kind + ": " + text + "\n" +
+         std::to_string(column) + ": " + kind + ": " + text + "\n" +
          format_excerpt(e, where, marked);
 }
 
@@ -259,8 +259,8 @@ std::string format_first_line(const Diagnostic& d) {
   std::string said = d.whole_file ? "" : d.message;
   if (!hint.empty()) said += (said.empty() ? "" : "; ") + hint;
   return std::string(kFileName) + ":" + std::to_string(d.where.line) + ":" +
-         std::to_string(d.where.column) + ": " +
-         (d.warning ? "warning" : "error") + ": " + said;
+         std::to_string(d.column) + ": " + (d.warning ? "warning" : "error") +
+         ": " + said;
 }
 
 namespace {
@@ -291,8 +291,8 @@ std::string format_diagnostic(const Diagnostic& d) {
     text += format_excerpt(d.excerpt, d.where, d.found.size());
   }
   if (d.has_note) {
-    text += format_located("note", d.note.where, d.note.message, d.note.excerpt,
-                           d.note.found.size());
+    text += format_located("note", d.note.where, d.note.column, d.note.message,
+                           d.note.excerpt, d.note.found.size());
   }
   return text;
 }

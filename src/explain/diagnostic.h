@@ -60,6 +60,7 @@ constexpr char kLineBreakMark[] = "\xe2\x8f\x8e";  // U+23CE RETURN SYMBOL
 // A place that a diagnostic points at besides its own, with its words.
 struct Note {
   Position where;
+  long column = 1;  // where's column as it is shown: see display_column()
   std::string message;
   std::string found;  // the text at where, which is underlined
   Excerpt excerpt;
@@ -68,7 +69,8 @@ struct Note {
 // A problem in words, ready to be shown.
 struct Diagnostic {
   bool warning = false;
-  Position where;
+  Position where;   // its column counts bytes
+  long column = 1;  // where's column as it is shown: see display_column()
   // What is wrong: what was expected and what was found.
   std::string message;
   // The likely cause ("a thousands separator"), and what to do where no

@@ -75,13 +75,13 @@ std::string found_at(const Problem& p) {
 // end in front of the transaction's type, if one was; else none.
 void add_note(const Problem& p, Diagnostic* d, std::string* taken) {
   if (p.where.line > p.began.line) {
-    d->note = Note{p.began, began_here(p.field), "",
-                   excerpt_at(p.began_line, p.began)};
+    d->note = Note{p.began, display_column(p.began_line, p.began.column - 1),
+                   began_here(p.field), "", excerpt_at(p.began_line, p.began)};
   } else if (p.began.column > 1) {
     const Position at{p.began.line, p.began.column - 1};
     *taken = character_at(p.line, at);
-    d->note =
-        Note{at, taken_for_line_end(*taken), *taken, excerpt_at(p.line, at)};
+    d->note = Note{at, display_column(p.line, at.column - 1),
+                   taken_for_line_end(*taken), *taken, excerpt_at(p.line, at)};
   } else {
     return;
   }
@@ -227,6 +227,7 @@ Diagnostic Explainer::explain(const Problem& p) const {
     said.found.erase(0, 1);
   }
   if (!d.whole_file) d.message = message_of(p.kind, said);
+  d.column = display_column(p.line, d.where.column - 1);
   // An edit that cannot be shown is dropped before the first line is fit.
   if (p.kind != ProblemKind::kReadError) show_excerpt(p.line, &d);
   if (!d.whole_file) fit_first_line(p.kind, &said, &d);

@@ -3,9 +3,10 @@
 "
 " :make runs widget-stock in the folder of the file being edited, answers
 " its final wait for a number, and reads what it reports on standard error:
-" each error, warning and note with its type; the excerpt, caret and fix-it lines
-" under them are left out, and a message about the file as a whole is kept
-" as text. The folder is announced first, so that the file names, which
+" each error, warning and note with its type, its column read as a screen
+" column (%v: a tab to the next stop of 8, a wide character as two); the
+" excerpt, caret and fix-it lines under them are left out, and a message
+" about the file as a whole is kept as text. The folder is announced first, so that the file names, which
 " the program gives relative to it, lead to the file wherever vim runs.
 " Where the program cannot be run, the quickfix list says so.
 
@@ -29,8 +30,8 @@ let s:makeprg = substitute(s:makeprg, '|', '\\|', 'g')
 execute 'CompilerSet makeprg=' . escape(s:makeprg, ' \|"')
 unlet s:makeprg
 CompilerSet errorformat=%-Dwidget-stock:\ entering\ folder\ %f,
-      \%f:%l:%c:\ %trror:\ %m,
-      \%f:%l:%c:\ %tarning:\ %m,
-      \%f:%l:%c:\ %tote:\ %m,
+      \%f:%l:%v:\ %trror:\ %m,
+      \%f:%l:%v:\ %tarning:\ %m,
+      \%f:%l:%v:\ %tote:\ %m,
       \%+Gwidget-stock:\ %m,
       \%-G%.%#
