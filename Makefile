@@ -44,12 +44,12 @@ test:
 # the tree is: a checkout, an exported archive or an unpacked source
 # package; what the package holds is for dpkg-buildpackage to decide.
 package:
-	rm -rf $(BUILD)/package $(BUILD)/widget-stock_*
+	rm -rf $(BUILD)/package $(BUILD)/*widget-stock*_*
 	mkdir -p $(BUILD)/package/source
 	tar -c --exclude='./build*' --exclude='./$(BUILD)' --exclude=./.git . \
 	  | tar -x -C $(BUILD)/package/source
 	cd $(BUILD)/package/source && dpkg-buildpackage -b -us -uc
-	mv $(BUILD)/package/widget-stock_* $(BUILD)/
+	mv $(BUILD)/package/*widget-stock*_* $(BUILD)/
 
 clean:
 	rm -rf $(BUILD)

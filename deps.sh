@@ -28,6 +28,8 @@ ci       bsdutils            command  script
 ci       vim                 command  vim
 ci       emacs-nox           command  emacs
 ci       debhelper           command  dh
+ci       dh-elpa             command  dh_elpa
+ci       dh-elpa-helper      file     /usr/lib/dh-elpa/helper/install
 ci       lintian             command  lintian
 ci       devscripts          command  hardening-check
 ci       mandoc              command  mandoc

@@ -44,7 +44,11 @@ std::string roff(const std::string& text, bool fill) {
       word = std::string(1, text[i]);
     }
     i += length > 1 ? length : 1;
-    if (fill && word == " " && out.size() - line_start > 60) {
+    // A space ends the line where the next word would take it past 79.
+    if (fill && word == " " &&
+        out.size() - line_start + 1 +
+                roff(text.substr(i, text.find(' ', i) - i), false).size() >
+            79) {
       out += '\n';
       line_start = out.size();
       continue;
