@@ -72,13 +72,15 @@ std::vector<Shown> show_fix_it(std::string_view text) {
 }
 
 // The excerpt's lines: its text, then a caret under column and '~' under
-// the rest of the marked bytes from there, as far as they are shown, then,
-// if fix_it is not null, a line that shows it from the caret's column on.
-// The text is cut to the columns around the caret that are shown. Nothing
-// for an empty line. *whole, if not null, tells whether the marked bytes
-// and the fix-it are shown whole.
+// the rest of the marked bytes from there, as far as they are shown. The
+// text is cut to the columns around the caret that are shown. Nothing for
+// an empty line. With an edit, where is its start, the marked bytes are
+// its range, the window behind the caret may take the columns that the one
+// in front leaves unused, and a fix-it line shows its text from the
+// caret's column on, unless it removes; *whole, if not null, then tells
+// whether the range and the fix-it are shown whole.
 std::string format_excerpt(const Excerpt& e, Position where, size_t marked,
-                           const std::string* fix_it = nullptr,
+                           const Suggestion* edit = nullptr,
                            bool* whole = nullptr) {
   if (whole != nullptr) *whole = true;
   if (e.text.empty() && !e.cut_before) return "";
@@ -105,10 +107,8 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked,
   while (first > 0 && before + pieces[first - 1].columns <= kColumnsBefore) {
     before += pieces[--first].columns;
   }
-  // An edit may take the columns in front of the caret that are not used.
   const size_t after =
-      kColumnsAfter +
-      (fix_it != nullptr || whole != nullptr ? kColumnsBefore - before : 0);
+      kColumnsAfter + (edit != nullptr ? kColumnsBefore - before : 0);
   size_t last = caret_piece;
   for (size_t columns = 0;
        last < pieces.size() && columns + pieces[last].columns <= after;) {
@@ -139,14 +139,14 @@ std::string format_excerpt(const Excerpt& e, Position where, size_t marked,
   const std::string gutter = std::string(std::strlen(number), ' ') + " | ";
   std::string lines = std::string(number) + " | " + shown + "\n" + gutter +
                       marker + underline + "\n";
-  if (fix_it == nullptr) {
+  if (edit == nullptr || edit->text.empty()) {
     if (whole != nullptr) *whole = underlined >= marked;
     return lines;
   }
   std::string fixed;
   size_t columns = gutter.size() + marker.size();
   bool fits = underlined >= marked;
-  for (const Shown& piece : show_fix_it(*fix_it)) {
+  for (const Shown& piece : show_fix_it(edit->text)) {
     fits = fits && columns + piece.columns <= kExcerptColumns;
     columns += piece.columns;
     fixed += piece.text;
@@ -265,28 +265,25 @@ std::string format_first_line(const Diagnostic& d) {
 
 namespace {
 
-// Where d's edit starts.
-Position edit_start(const Diagnostic& d) {
-  return Position{d.where.line, static_cast<long>(d.suggestion.begin) + 1};
+// d's excerpt lines with its edit underlined and its fix-it line.
+std::string format_edit(const Diagnostic& d, bool* whole) {
+  const Suggestion& edit = d.suggestion;
+  const Position start{d.where.line, static_cast<long>(edit.begin) + 1};
+  return format_excerpt(d.excerpt, start, edit.end - edit.begin, &edit, whole);
 }
 
 }  // namespace
 
 bool shows_edit_whole(const Diagnostic& d) {
   bool whole = false;
-  format_excerpt(d.excerpt, edit_start(d),
-                 d.suggestion.end - d.suggestion.begin, &d.suggestion.text,
-                 &whole);
+  format_edit(d, &whole);
   return whole;
 }
 
 std::string format_diagnostic(const Diagnostic& d) {
-  const Suggestion& edit = d.suggestion;
   std::string text = format_first_line(d) + "\n";
-  if (edit.certain) {
-    bool whole = false;
-    text += format_excerpt(d.excerpt, edit_start(d), edit.end - edit.begin,
-                           edit.text.empty() ? nullptr : &edit.text, &whole);
+  if (d.suggestion.certain) {
+    text += format_edit(d, nullptr);
   } else {
     text += format_excerpt(d.excerpt, d.where, d.found.size());
   }

@@ -217,7 +217,6 @@ Diagnostic Explainer::explain(const Problem& p) const {
     }
     if (taken.size() > 1 && (said.found[0] & 0xc0) == 0x80)
       said.rest_of = taken;
-    if (d.suggestion.certain) name_edit(p.line, &d);
   }
   // A cause about the whole file stands in place of the message.
   d.found = said.found;
@@ -228,8 +227,10 @@ Diagnostic Explainer::explain(const Problem& p) const {
   }
   if (!d.whole_file) d.message = message_of(p.kind, said);
   d.column = display_column(p.line, d.where.column - 1);
-  // An edit that cannot be shown is dropped before the first line is fit.
+  // An edit that cannot be shown is dropped before the first line is fit,
+  // and only one that is shown is named.
   if (p.kind != ProblemKind::kReadError) show_excerpt(p.line, &d);
+  if (d.suggestion.certain) name_edit(p.line, &d);
   if (!d.whole_file) fit_first_line(p.kind, &said, &d);
   if (p.kind != ProblemKind::kReadError && !d.suggestion.certain)
     d.excerpt = excerpt_at(p.line, d.where);
