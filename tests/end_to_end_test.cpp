@@ -639,6 +639,20 @@ TEST(EndToEndTest, EmacsModeKnowsTheFile) {
       ReadFile(folder / "out"));
 }
 
+// Runs M-x compile and next-error in Emacs on transaction.txt in folder,
+// with the mode loaded, and returns where each diagnostic leads (see
+// tests/editors/next_error.el): "LINE:COLUMN CHARACTER" lines.
+std::string EmacsNextErrors(const Folder& folder) {
+  const std::string command =
+      "cd '" + folder.path() + "' && PATH=" +
+      std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
+      ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
+      "/emacs/widget-stock-mode.el emacs --batch -Q -l " WIDGET_STOCK_EDITORS
+      "/next_error.el > emacs 2>/dev/null";
+  EXPECT_EQ(0, std::system(command.c_str())) << command;
+  return ReadFile(folder / "emacs");
+}
+
 // Emacs jumps to the character that a diagnostic names, though a tab
 // stands before it on the line: the mode counts columns in characters.
 TEST(EndToEndTest, EmacsJumpsToTheCharacterBehindATab) {
@@ -647,16 +661,7 @@ TEST(EndToEndTest, EmacsJumpsToTheCharacterBehindATab) {
   }
   Folder folder;
   WriteFile(folder / "transaction.txt", "S 1\nP 10\t%\n \n");
-  ASSERT_EQ(
-      0,
-      std::system(
-          ("cd '" + folder.path() + "' && PATH=" +
-           std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
-           ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
-           "/emacs/widget-stock-mode.el emacs --batch -Q "
-           "-l " WIDGET_STOCK_EDITORS "/next_error.el > out 2>/dev/null")
-              .c_str()));
-  EXPECT_EQ("2:6 %\n2:7 end\n", ReadFile(folder / "out"));
+  EXPECT_EQ("2:6 %\n2:7 end\n", EmacsNextErrors(folder));
 }
 
 // What command writes on standard output.
@@ -722,15 +727,8 @@ std::string VimLandings(const Folder& folder) {
 }
 
 std::string EmacsLandings(const Folder& folder) {
-  const std::string command =
-      "cd '" + folder.path() + "' && PATH=" +
-      std::filesystem::path(WIDGET_STOCK_BINARY).parent_path().string() +
-      ":$PATH WIDGET_STOCK_MODE=" WIDGET_STOCK_EDITOR_FILES
-      "/emacs/widget-stock-mode.el emacs --batch -Q -l " WIDGET_STOCK_EDITORS
-      "/next_error.el > emacs 2>/dev/null";
-  EXPECT_EQ(0, std::system(command.c_str())) << command;
   // "LINE:COLUMN CHARACTER" less its column.
-  std::istringstream lines(ReadFile(folder / "emacs"));
+  std::istringstream lines(EmacsNextErrors(folder));
   std::string landings;
   for (std::string line; std::getline(lines, line);) {
     landings +=
