@@ -17,7 +17,7 @@ read -r -d '' table <<'EOF' || true
 build    cmake               command  cmake
 build    g++                 command  g++
 build    make                command  make
-build    libunistring-dev    header   unictype.h
+build    libicu-dev          header   unicode/uchar.h
 test     libgtest-dev        header   gtest/gtest.h
 ci       valgrind            command  valgrind
 ci       clang               command  clang++

@@ -40,23 +40,23 @@ check() {
   fi
 }
 
-export FAKE_UID=1000 MISSING=unictype.h
+export FAKE_UID=1000 MISSING=unicode/uchar.h
 check "a user without sudo is told the command, and make stops before CMake" \
-  2 "*; install with: sudo apt-get install libunistring-dev*" "" \
+  2 "*; install with: sudo apt-get install libicu-dev*" "" \
   make --no-print-directory run BUILD="$work/build"
 check "a user without sudo: the check itself exits 1" \
-  1 "the build needs libunistring-dev; install with: sudo apt-get install libunistring-dev" \
+  1 "the build needs libicu-dev; install with: sudo apt-get install libicu-dev" \
   "" ./deps.sh build
-MISSING="unictype.h gtest/gtest.h"
+MISSING="unicode/uchar.h gtest/gtest.h"
 check "the tests add GoogleTest" \
-  1 "*: sudo apt-get install libunistring-dev libgtest-dev" "" ./deps.sh test
+  1 "*: sudo apt-get install libicu-dev libgtest-dev" "" ./deps.sh test
 check "the build alone does not need GoogleTest" \
-  1 "*: sudo apt-get install libunistring-dev" "" ./deps.sh build
+  1 "*: sudo apt-get install libicu-dev" "" ./deps.sh build
 
-FAKE_UID=0 MISSING=unictype.h
+FAKE_UID=0 MISSING=unicode/uchar.h
 check "root installs only what is missing, after one update" \
-  0 "installing libunistring-dev" "apt-get update -qq
-apt-get install -y -qq --no-install-recommends libunistring-dev" ./deps.sh build
+  0 "installing libicu-dev" "apt-get update -qq
+apt-get install -y -qq --no-install-recommends libicu-dev" ./deps.sh build
 
 MISSING=
 for uid in 0 1000; do
@@ -65,9 +65,9 @@ for uid in 0 1000; do
 done
 
 rm "$bin/apt-get"
-FAKE_UID=0 MISSING=unictype.h
+FAKE_UID=0 MISSING=unicode/uchar.h
 check "without apt-get, the package is named and nothing runs" \
-  1 "*lacks what these Debian packages give: libunistring-dev.*" "" ./deps.sh build
+  1 "*lacks what these Debian packages give: libicu-dev.*" "" ./deps.sh build
 
 # The README names every package that the table may install.
 while read -r _ package _; do

@@ -1,8 +1,8 @@
 #include "diagnostic.h"
 
 #include <gtest/gtest.h>
-#include <unictype.h>
-#include <unistr.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -327,17 +327,18 @@ namespace {
 // The rule, from the Unicode data: what a terminal would hide, draw as
 // nothing or obey, or what no font knows.
 bool HiddenOrObeyed(char32_t c) {
-  return (uc_is_general_category(c, UC_CONTROL) && c != '\t') ||
-         uc_is_general_category(c, UC_UNASSIGNED) ||
-         uc_is_general_category(c, UC_FORMAT) ||
-         uc_is_general_category(c, UC_LINE_SEPARATOR) ||
-         uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) ||
-         uc_is_property_default_ignorable_code_point(c);
+  const int8_t type = u_charType(static_cast<UChar32>(c));
+  return (type == U_CONTROL_CHAR && c != '\t') || type == U_UNASSIGNED ||
+         type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
+         type == U_PARAGRAPH_SEPARATOR ||
+         u_hasBinaryProperty(static_cast<UChar32>(c),
+                             UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 std::string Utf8(char32_t c) {
-  uint8_t bytes[6];
-  const int length = u8_uctomb(bytes, c, sizeof bytes);
+  uint8_t bytes[U8_MAX_LENGTH];
+  int32_t length = 0;
+  U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(c));
   return std::string(reinterpret_cast<char*>(bytes), length);
 }
 
@@ -368,7 +369,8 @@ TEST(ShownTest, NoHiddenCharacterReachesTheReportRaw) {
   int files = 0;
   for (char32_t c = 0x80; c <= 0x10ffff; ++c) {
     if ((c >= 0xd800 && c <= 0xdfff) || !HiddenOrObeyed(c)) continue;
-    if (uc_is_general_category(c, UC_UNASSIGNED) && c % 101 != 0) continue;
+    if (u_charType(static_cast<UChar32>(c)) == U_UNASSIGNED && c % 101 != 0)
+      continue;
     ++files;
     const std::string raw = Utf8(c);
     ForEachProblem("S 5x" + raw + "q\n \n", [&raw](const Diagnostic& d) {

@@ -86,6 +86,22 @@ int RunUnderMemoryLimit(const Folder& folder, int kib) {
   return std::system(command.c_str());
 }
 
+// Returns the least address space, in steps of 100 KiB, in which the
+// program runs a file of one transaction to its end: what its libraries
+// and their data take to load, which the limits below are counted from.
+int StartingLimit() {
+  Folder folder;
+  WriteFile(folder / "transaction.txt", "R 1 2\n \n");
+  WriteFile(folder / "stdin", "");
+  int low = 100, high = 1 << 20;  // fails, runs
+  while (high - low > 100) {
+    const int mid = (low + high) / 2;
+    const int raw = RunUnderMemoryLimit(folder, mid);
+    (WIFEXITED(raw) && WEXITSTATUS(raw) == 0 ? high : low) = mid;
+  }
+  return high;
+}
+
 // Runs the program in folder with standard input fed from stdin_text and
 // standard output sent to output (a file in the folder unless a path).
 Outcome RunInFolder(const Folder& folder, const std::string& stdin_text,
@@ -896,9 +912,9 @@ TEST(EndToEndTest, OutOfMemoryEndsTheRunCleanly) {
   Folder folder;
   WriteFile(folder / "transaction.txt", transactions);
   WriteFile(folder / "stdin", "");
-  // About 12 MB of address space: enough to start, too little for 800,000
-  // list entries.
-  const int raw = RunUnderMemoryLimit(folder, 12000);
+  // About 6 MB more address space than a start takes: too little for
+  // 800,000 list entries.
+  const int raw = RunUnderMemoryLimit(folder, StartingLimit() + 6000);
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(1, WEXITSTATUS(raw));
   EXPECT_EQ("widget-stock: out of memory\n", ReadFile(folder / "stderr"));
@@ -923,7 +939,8 @@ TEST(EndToEndTest, OutOfMemoryAtStartUpIsAFailedRun) {
   Folder folder;
   WriteFile(folder / "transaction.txt", "R 1 2\n \n");
   WriteFile(folder / "stdin", "");
-  for (int kib = 4000; kib <= 9000; kib += 20) {
+  const int start = StartingLimit();
+  for (int kib = start - 3000; kib <= start + 2000; kib += 20) {
     const int raw = RunUnderMemoryLimit(folder, kib);
     ASSERT_TRUE(WIFEXITED(raw)) << kib << " KiB: killed by a signal";
     const int status = WEXITSTATUS(raw);
@@ -947,7 +964,8 @@ TEST(EndToEndTest, OutOfMemoryInAPriceIsOutOfMemory) {
   WriteFile(folder / "transaction.txt",
             "R 1 0." + std::string(5000000, '0') + "1\n \n");
   WriteFile(folder / "stdin", "");
-  for (int kib = 14000; kib <= 34000; kib += 1000) {
+  const int start = StartingLimit();
+  for (int kib = start + 4000; kib <= start + 24000; kib += 1000) {
     const int raw = RunUnderMemoryLimit(folder, kib);
     ASSERT_TRUE(WIFEXITED(raw)) << kib << " KiB: killed by a signal";
     const std::string err = ReadFile(folder / "stderr");

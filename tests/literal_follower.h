@@ -7,8 +7,8 @@
 #ifndef WIDGET_STOCK_TESTS_LITERAL_FOLLOWER_H_
 #define WIDGET_STOCK_TESTS_LITERAL_FOLLOWER_H_
 
-#include <unistr.h>
-#include <uniwidth.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +27,32 @@ struct FollowedEdit {
 
 namespace literal_follower {
 
+// Decodes the UTF-8 character that text[i..size) starts with into *u.
+// Returns its length, or 0 where no whole character starts.
+inline size_t Decode(const char* text, size_t size, UChar32* u) {
+  int32_t length = 0;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(text), length,
+          static_cast<int32_t>(std::min<size_t>(size, 4)), *u);
+  return *u < 0 ? 0 : static_cast<size_t>(length);
+}
+
+// The columns that shown takes on a terminal: two for a wide character,
+// none for a combining mark, one for any other.
+inline size_t Columns(const std::string& shown) {
+  size_t columns = 0;
+  for (size_t i = 0, length = 0; i < shown.size(); i += length) {
+    UChar32 u = 0;
+    length = std::max<size_t>(Decode(&shown[i], shown.size() - i, &u), 1);
+    const int width =
+        u < 0 ? 0 : u_getIntPropertyValue(u, UCHAR_EAST_ASIAN_WIDTH);
+    const int type = u < 0 ? 0 : u_charType(u);
+    columns += type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? 0
+               : width == U_EA_WIDE || width == U_EA_FULLWIDTH    ? 2
+                                                                  : 1;
+  }
+  return columns;
+}
+
 // The ways a terminal may show the character at the start of text, and its
 // length in bytes.
 inline std::vector<std::string> Renderings(const std::string& text,
@@ -34,12 +60,10 @@ inline std::vector<std::string> Renderings(const std::string& text,
   const unsigned char c = static_cast<unsigned char>(text[0]);
   char code[16];
   if (c >= 0x80) {
-    ucs4_t u = 0;
-    const int length = u8_mbtouc(
-        &u, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (length > 1 &&
-        (u != 0xfffd || text.compare(0, 3, "\xef\xbf\xbd") == 0)) {
-      *bytes = static_cast<size_t>(length);
+    UChar32 u = 0;
+    const size_t length = Decode(text.data(), text.size(), &u);
+    if (length > 1) {
+      *bytes = length;
       std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(u));
       return {text.substr(0, *bytes), code};
     }
@@ -50,11 +74,6 @@ inline std::vector<std::string> Renderings(const std::string& text,
   if (c >= 0x20 && c < 0x7f) return {std::string(1, static_cast<char>(c))};
   std::snprintf(code, sizeof code, "\\x%02x", c);
   return {code};
-}
-
-// The columns that shown takes on a terminal.
-inline size_t Columns(const std::string& shown) {
-  return u8_strwidth(reinterpret_cast<const uint8_t*>(shown.c_str()), "UTF-8");
 }
 
 // Matches shown, from its byte at, to line from its byte start on, the
@@ -140,11 +159,13 @@ inline std::string Unquote(const std::string& quoted) {
     } else if (quoted.compare(i, 3, "<U+") == 0 &&
                quoted.find('>', i) != std::string::npos) {
       const size_t close = quoted.find('>', i);
-      const ucs4_t u = static_cast<ucs4_t>(
+      const auto u = static_cast<UChar32>(
           std::stoul(quoted.substr(i + 3, close - i - 3), nullptr, 16));
-      uint8_t buffer[8];
-      const int length = u8_uctomb(buffer, u, sizeof buffer);
-      text.append(reinterpret_cast<char*>(buffer), length > 0 ? length : 0);
+      uint8_t buffer[U8_MAX_LENGTH];
+      int32_t length = 0;
+      UBool error = false;
+      U8_APPEND(buffer, length, U8_MAX_LENGTH, u, error);
+      if (!error) text.append(reinterpret_cast<char*>(buffer), length);
       i = close;
     } else {
       text += quoted[i];

@@ -1,8 +1,6 @@
 #include "transaction_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistr.h>
-#include <uniwidth.h>
 
 #include <cerrno>
 #include <functional>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "literal_follower.h"
 #include "test_support.h"
 
 namespace {
@@ -148,7 +147,7 @@ TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
 
 // The columns that a line of text takes on a terminal.
 size_t Columns(const std::string& line) {
-  return u8_strwidth(reinterpret_cast<const uint8_t*>(line.c_str()), "UTF-8");
+  return literal_follower::Columns(line);
 }
 
 // However long a line and whatever it holds, an excerpt shows whole

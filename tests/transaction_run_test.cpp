@@ -1,7 +1,7 @@
 #include "transaction_run.h"
 
 #include <gtest/gtest.h>
-#include <unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -460,10 +460,11 @@ TEST(ReadFaultTest, AFailedReadIsNamedWhereItCut) {
       // byte of one that the cut split.
       long column = 1;
       for (size_t i = line_start; i < at; ++column) {
-        ucs4_t c = 0;
-        const int length =
-            u8_mbtouc(&c, reinterpret_cast<const uint8_t*>(&text[i]), at - i);
-        i += c == 0xfffd ? 1 : static_cast<size_t>(length);
+        int32_t length = 0;
+        UChar32 c = 0;
+        U8_NEXT(reinterpret_cast<const uint8_t*>(&text[i]), length,
+                static_cast<int32_t>(at - i), c);
+        i += c < 0 ? 1 : static_cast<size_t>(length);
       }
       const std::string where = "transaction.txt:" + std::to_string(line) +
                                 ":" + std::to_string(column) + ": ";

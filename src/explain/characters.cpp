@@ -1,24 +1,29 @@
 #include "characters.h"
 
-#include <unictype.h>
-#include <uniname.h>
-#include <unistr.h>
-#include <uniwidth.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <cstdio>
 
 std::size_t decode(std::string_view text, char32_t* c) {
   if (text.empty()) return 0;
-  ucs4_t decoded = 0;
-  const int length = u8_mbtoucr(
-      &decoded, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  *c = length > 0 ? decoded : static_cast<unsigned char>(text[0]);
-  return length > 0 ? static_cast<std::size_t>(length) : 0;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const int32_t size = static_cast<int32_t>(std::min<std::size_t>(text.size(), 4));
+  int32_t length = 0;
+  UChar32 decoded = 0;
+  U8_NEXT(bytes, length, size, decoded);
+  *c = decoded >= 0 ? static_cast<char32_t>(decoded) : bytes[0];
+  return decoded >= 0 ? static_cast<std::size_t>(length) : 0;
 }
 
 bool is_utf8(std::string_view text) {
-  return u8_check(reinterpret_cast<const uint8_t*>(text.data()), text.size()) ==
-         nullptr;
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    char32_t c = 0;
+    if ((length = decode(text.substr(i), &c)) == 0) return false;
+  }
+  return true;
 }
 
 std::size_t character_length(std::string_view text) {
@@ -29,20 +34,36 @@ std::size_t character_length(std::string_view text) {
 
 bool is_shown_as_code(char32_t c) {
   if (c == '\t') return false;
-  return uc_is_general_category(c, UC_CONTROL) ||
-         uc_is_general_category(c, UC_FORMAT) ||
-         uc_is_general_category(c, UC_LINE_SEPARATOR) ||
-         uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) ||
-         uc_is_general_category(c, UC_UNASSIGNED) ||
-         uc_is_property_default_ignorable_code_point(c);
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_UNASSIGNED:
+      return true;
+    default:
+      return u_hasBinaryProperty(static_cast<UChar32>(c),
+                                 UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  }
 }
 
 std::string name_of(char32_t c) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  char name[UNINAME_MAX];
-  if (unicode_character_name(c, name) == nullptr) return code;
-  return std::string(code) + " " + name;
+  char name[128];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME,
+                                    name, sizeof name, &status);
+  if (U_FAILURE(status) || length <= 0) return code;
+  return std::string(code) + " " + std::string(name, length);
+}
+
+int columns_of(char32_t c) {
+  const auto u = static_cast<UChar32>(c);
+  const int8_t type = u_charType(u);
+  if (type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK) return 0;
+  const int width = u_getIntPropertyValue(u, UCHAR_EAST_ASIAN_WIDTH);
+  return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
 long display_column(std::string_view line, std::size_t index) {
@@ -52,26 +73,36 @@ long display_column(std::string_view line, std::size_t index) {
     const std::size_t length = decode(line.substr(i), &c);
     if (line[i] == '\t') {
       column += 8 - (column - 1) % 8;
-    } else if (length > 1 && uc_width(c, "UTF-8") == 2) {
-      column += 2;
-    } else if (length <= 1 ||
-               !(uc_is_general_category(c, UC_NON_SPACING_MARK) ||
-                 uc_is_general_category(c, UC_ENCLOSING_MARK))) {
-      column += 1;
+    } else {
+      column += length > 1 ? columns_of(c) : 1;
     }
     i += length > 1 ? length : 1;
   }
   return column;
 }
 
-int columns_of(char32_t c) {
-  const int width = uc_width(c, "UTF-8");
-  return width < 0 ? 1 : width;
-}
-
 bool letter_at(std::string_view text, std::size_t i, std::size_t* length) {
   char32_t c = 0;
   const std::size_t decoded = decode(text.substr(i), &c);
   *length = decoded > 0 ? decoded : 1;
-  return decoded > 0 && uc_is_alpha(c);
+  return decoded > 0 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+bool is_upper(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
+}
+
+char32_t compatibility_of(char32_t c, bool* wide) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
+  icu::UnicodeString parts;
+  *wide = false;
+  if (U_FAILURE(status) ||
+      !nfkd->getRawDecomposition(static_cast<UChar32>(c), parts) ||
+      parts.countChar32() != 1) {
+    return c;
+  }
+  *wide = u_getIntPropertyValue(static_cast<UChar32>(c),
+                                UCHAR_DECOMPOSITION_TYPE) == U_DT_WIDE;
+  return static_cast<char32_t>(parts.char32At(0));
 }

@@ -1,6 +1,6 @@
-// What the program knows of characters, from the Unicode data of GNU
-// libunistring: UTF-8 decoding, which characters a terminal would draw as
-// nothing or obey rather than show, their names and their widths.
+// What the program knows of characters, from ICU's Unicode data: UTF-8
+// decoding, which characters a terminal would draw as nothing or obey
+// rather than show, their names, widths, case and compatibility forms.
 
 #ifndef WIDGET_STOCK_CHARACTERS_H_
 #define WIDGET_STOCK_CHARACTERS_H_
@@ -46,5 +46,13 @@ long display_column(std::string_view line, std::size_t index);
 // Returns how many columns a terminal gives c: 2 for a wide character, 0
 // for a combining mark, else 1.
 int columns_of(char32_t c);
+
+// Whether c is an upper-case letter of any script.
+bool is_upper(char32_t c);
+
+// Returns the one character that c is a compatibility or canonical form of
+// ('R' for the full-width 'Ｒ'), and sets *wide if c is its wide form;
+// c itself where it decomposes to none or to more than one.
+char32_t compatibility_of(char32_t c, bool* wide);
 
 #endif  // WIDGET_STOCK_CHARACTERS_H_

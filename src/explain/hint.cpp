@@ -1,8 +1,5 @@
 #include "hint.h"
 
-#include <unictype.h>
-#include <uninorm.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -166,12 +163,10 @@ bool foreign_type(const Spot& spot, Hint* hint) {
   char32_t c = 0;
   const size_t length = decode(spot.line, &c);
   // Not one that stands for an ASCII letter, as 'Ｒ' does.
-  int tag = 0;
-  ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
+  bool wide = false;
   size_t next = 0;
   if (spot.problem != ProblemKind::kUnknownType || length < 2 ||
-      !uc_is_upper(c) ||
-      (uc_decomposition(c, &tag, parts) == 1 && parts[0] < 0x80) ||
+      !is_upper(c) || compatibility_of(c, &wide) < 0x80 ||
       (length < spot.line.size() && letter_at(spot.line, length, &next))) {
     return false;
   }

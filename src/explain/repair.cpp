@@ -1,7 +1,6 @@
 #include "repair.h"
 
-#include <unictype.h>
-#include <uninorm.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cctype>
@@ -38,20 +37,21 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   const bool beside_digits = (is_digit(before) || is_blank(before)) &&
                              (is_digit(after) || is_blank(after)) &&
                              !(is_blank(before) && is_blank(after));
-  int tag = 0;
-  ucs4_t parts[UC_DECOMPOSITION_MAX_LENGTH];
-  if (c >= 0x80 && uc_decomposition(c, &tag, parts) == 1 &&
-      tag == UC_DECOMP_WIDE) {
+  bool wide = false;
+  const char32_t narrow = c >= 0x80 ? compatibility_of(c, &wide) : c;
+  if (wide) {
     r->note(kFullWidth, begin, end);
-    c = parts[0];
+    c = narrow;
   }
+  const auto u = static_cast<UChar32>(c);
+  const int8_t category = u_charType(u);
   Mistake m = kNoMistake;
-  if (uc_is_general_category(c, UC_LINE_SEPARATOR) ||
-      uc_is_general_category(c, UC_PARAGRAPH_SEPARATOR) || c == 0x85) {
+  if (category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR ||
+      c == 0x85) {
     m = kLineBreak;  // a line end that the reading does not take for one
   } else if (c >= 0x80 && is_shown_as_code(c)) {
     m = kInvisible;
-  } else if (c >= 0x80 && uc_is_general_category(c, UC_SPACE_SEPARATOR)) {
+  } else if (c >= 0x80 && category == U_SPACE_SEPARATOR) {
     m = kOtherSpace;
     c = ' ';
   } else if (c == U'\u00a2') {
@@ -65,10 +65,10 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     if (reading != Reading::kSignAsPoint && groups) m = kGrouping;
   } else if (c == U'\u2019') {
     c = '\'';
-  } else if (c != '\'' && uc_is_property_quotation_mark(c)) {
+  } else if (c != '\'' && u_hasBinaryProperty(u, UCHAR_QUOTATION_MARK)) {
     m = kQuotes;
     c = '"';
-  } else if (uc_is_general_category(c, UC_CURRENCY_SYMBOL)) {
+  } else if (category == U_CURRENCY_SYMBOL) {
     // Between digits a sign may stand for the decimal point: "1€50".
     m = kCurrency;
     if (between_digits) r->note(kSignBetweenDigits, begin, end);
@@ -76,10 +76,10 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
       m = kNoMistake;
       c = kSignPoint;
     }
-  } else if (c >= 0x80 && uc_decimal_value(c) >= 0) {
+  } else if (c >= 0x80 && u_charDigitValue(u) >= 0) {
     m = kOtherDigits;
-    c = U'0' + uc_decimal_value(c);
-  } else if (c >= 0x80 && uc_is_property_dash(c) && is_digit(after) &&
+    c = U'0' + static_cast<char32_t>(u_charDigitValue(u));
+  } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) && is_digit(after) &&
              !is_digit(before)) {
     m = kDash;
     c = '-';
@@ -101,7 +101,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   // Any quote stays as '"', which splits no field and reads as nothing;
   // another character outside printable ASCII reads as no number.
   // A letter of another script stands as a letter: "Réception" is a word.
-  if (m == kNoMistake && c >= 0x80 && uc_is_alpha(c)) c = 'x';
+  if (m == kNoMistake && c >= 0x80 && u_hasBinaryProperty(u, UCHAR_ALPHABETIC))
+    c = 'x';
   const bool plain = (c >= 0x20 && c < 0x7f) || c == '\t' || c == kSignPoint;
   r->plain += plain ? static_cast<char>(c) : '\x80';
   r->begins.push_back(std::min(begin, r->pending));

@@ -1,7 +1,5 @@
 #include "transaction_count.h"
 
-#include <unictype.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -45,7 +43,7 @@ long transactions_on(std::string_view line, bool any_word) {
     length = std::max<size_t>(decode(line.substr(i), &c), 1);
     if (c >= 0x80 && (is_shown_as_code(c) || c == 0x85)) {
       seen += ' ';
-    } else if (c >= 0x80 && uc_is_upper(c)) {
+    } else if (c >= 0x80 && is_upper(c)) {
       seen += 'R';
     } else {
       seen += line.substr(i, length);
