@@ -132,7 +132,8 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
        "a type is one letter: write R 10 1.5 in place of 'R\xc3\xa9"
        "ception 10 1.5'"},
       {"S 5 \xd1\x88\xd1\x82",
-       "a unit or '%' behind the quantity: remove '\xd1\x88\xd1\x82'"},
+       "a unit or '%' behind the quantity: remove it, or write the number it "
+       "makes"},
       {"r 150 " + p35, "types are upper case: use 'R', 'S' or 'P'"},
       {"R;150;" + p35,
        "the fields are separated by spaces: use spaces between them"},
@@ -167,9 +168,11 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"R 150 1..50", "a second decimal point: remove '.' in '1..50'"},
       {"R 150 5.-", "a dash for no cents: remove '.-'"},
       {"R 150 5,--", "a dash for no cents: remove ',--'"},
-      {"S 5 ok", "a unit or '%' behind the quantity: remove 'ok'"},
+      {"S 5 ok",
+       "a unit or '%' behind the quantity: remove it, or write the number it "
+       "makes"},
       {"S 5 two", "a note behind the numbers"},
-      {"P 30  5", "a number too many for 'P': remove '5'"},
+      {"P 30  5", "a number too many for 'P'"},
   };
   ExpectHints(cases);
 }
@@ -223,9 +226,11 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
        "the fields are separated by spaces: write R 150 1.50 in place of "
        "'R|150|1.50'"},
       {"R 150 50\xc2\xa2", "a price in cents: 0.50 or 50?"},
-      {"R 150 150c", "a price in cents: 1.50 or 150?"},
-      {"R 150 1.5c", "a unit or '%' behind the unit price: remove 'c'"},
-      {"S 5c", "a unit or '%' behind the quantity: remove 'c'"},
+      {"R 150 150c", "a price in cents: give the price in dollars"},
+      {"R 150 1.5c", "a price in cents: give the price in dollars"},
+      {"S 5c",
+       "a unit or '%' behind the quantity: remove it, or write the number it "
+       "makes"},
       {"R 150 1'500", "an apostrophe or dot between digits: 1500 or 1.500?"},
       {"R 150 1\xe2\x80\x99"
        "50",

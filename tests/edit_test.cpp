@@ -22,7 +22,7 @@ TEST(EditTest, HoldsOnlyWhereTheFileReadsAsItShould) {
     bool holds;
   } cases[] = {
       {"R 1,500 2", {3, 4, "", false, ","}, true},
-      {"S 5 6", {3, 5, "", false, " 6"}, true},
+      {"S 5 6", {3, 5, "", false, " 6"}, false},  // maybe S 56
       // The second transaction is lost.
       {"R 10 1.50P 30", {0, 13, "R 10 1.50", false, ""}, false},
       {"R 10 1.50P 30", {9, 13, "", false, "P 30"}, false},
@@ -42,7 +42,21 @@ TEST(EditTest, HoldsOnlyWhereTheFileReadsAsItShould) {
       {"R 10 1.50", {0, 0, " ", false, ""}, false},
       // A removal takes away a word with a number behind it.
       {"S 5 Verkauf 150", {3, 15, "", false, " Verkauf 150"}, false},
-      {"S 5 thanks", {3, 10, "", false, " thanks"}, true},
+      {"S 5 thanks a lot", {3, 16, "", false, " thanks a lot"}, true},
+      // A removal that may change a number: a word that may be a unit or
+      // may scale it, a fraction, digits.
+      {"S 5 thanks", {3, 10, "", false, " thanks"}, false},
+      {"S 2 dozen", {3, 9, "", false, " dozen"}, false},
+      {"P 3\xe5\x89\xb2", {3, 6, "", false, "\xe5\x89\xb2"}, false},
+      {"S 2\xe4\xb8\x87", {3, 6, "", false, "\xe4\xb8\x87"}, false},
+      {"R 150 1 1/2", {7, 11, "", false, " 1/2"}, false},
+      {"S 10 0", {4, 6, "", false, " 0"}, false},
+      // What surely leaves the number as it was: a currency code, a '%',
+      // zeros behind a point, a separator.
+      {"R 150 1.50 EUR", {10, 14, "", false, " EUR"}, true},
+      {"P 30%", {4, 5, "", false, "%"}, true},
+      {"R 150 1.50DA", {10, 12, "", false, "DA"}, true},
+      {"S 1,500", {3, 4, "", false, ","}, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.holds, holds(SpotOn(c.line), c.edit)) << c.line;
@@ -59,7 +73,7 @@ TEST(EditTest, AWriteThatOnlyTakesAwayIsARemoval) {
     const char* named;  // what the removal quotes; empty where it stays a write
   } cases[] = {
       {"R 1,500 2", {2, 7, "1500", true, ""}, ","},
-      {"R 10 1.5 pcs", {0, 12, "R 10 1.5", true, ""}, "pcs"},
+      {"R 10 1.5 EUR", {0, 12, "R 10 1.5", true, ""}, "EUR"},
       {"Receive 10 1.5", {0, 14, "R 10 1.5", true, ""}, ""},
       {"S 1 500", {0, 7, "S 1500", true, ""}, ""},
       {"S 5 "

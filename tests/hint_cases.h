@@ -90,8 +90,8 @@ const HintCase kLineCases[] = {
      "'.'"},
     {"R 10 1,500",
      "1:7: warning: expected the end of the line after the unit price, found "
-     "',500'; ',' is taken for the line end; a ',' that may separate thousands "
-     "or decimals: use '.' for decimals only"},
+     "',500'; ',' is taken for the line end; a separator that may mark "
+     "thousands or decimals: 1.500 or 1500?"},
     {"R 1 1,50",
      "1:6: warning: expected the end of the line after the unit price, found "
      "',50'; ',' is taken for the line end; a decimal comma: write 1.50 in "
@@ -135,24 +135,20 @@ const HintCase kLineCases[] = {
      "write S 150000 in place of 'S 150 000'"},
     {"S 1 5000",
      "1:5: warning: expected the end of the line after the quantity, found "
-     "'5000'; '5' is taken for the line end; a number too many for 'S': remove "
-     "'5000'"},
+     "'5000'; '5' is taken for the line end; a number too many for 'S'"},
     {"R 150 1.50 2.00",
      "1:12: warning: expected the end of the line after the unit price, found "
-     "'2.00'; '2' is taken for the line end; a number too many for 'R': remove "
-     "'2.00'"},
+     "'2.00'; '2' is taken for the line end; a number too many for 'R'"},
     {"S 5 6",
      "1:5: warning: expected the end of the line after the quantity, found "
-     "'6'; it is taken for the line end; a number too many for 'S': remove "
-     "'6'"},
+     "'6'; it is taken for the line end; a number too many for 'S'"},
     {"R 150 1.50 S 5",
      "1:12: warning: expected the end of the line after the unit price; two "
      "transactions on one line: replace the space in front of 'S 5' with a "
      "line break"},
     {"R 150 1.50 each",
-     "1:12: warning: expected the end of the line after the unit price, found "
-     "'each'; 'e' is taken for the line end; a unit or '%' behind the unit "
-     "price: remove 'each'"},
+     "1:12: warning: expected the end of the line after the unit price; a unit "
+     "or '%' behind the unit price: remove it, or write the number it makes"},
     {"R 150 1.50 // received",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'//'; '/' is taken for the line end; a note behind the numbers: remove "
@@ -164,7 +160,7 @@ const HintCase kLineCases[] = {
     {"S 150pcs",
      "1:6: warning: expected the end of the line after the quantity, found "
      "'pcs'; 'p' is taken for the line end; a unit or '%' behind the quantity: "
-     "remove 'pcs'"},
+     "remove it, or write the number it makes"},
     {"R 20 3.10EUR",
      "1:10: warning: expected the end of the line after the unit price, found "
      "'EUR'; 'U' is taken for the line end; a currency sign or code: remove "
@@ -373,7 +369,7 @@ const HintCase kLineCases[] = {
     {"S 5pcs.",
      "1:4: warning: expected the end of the line after the quantity, found "
      "'pcs.'; 'p' is taken for the line end; a unit or '%' behind the "
-     "quantity: remove 'pcs.'"},
+     "quantity: remove it, or write the number it makes"},
     {"R 10 1.50/unit",
      "1:10: warning: expected the end of the line after the unit price, found "
      "'/unit'; '/' is taken for the line end; a unit or '%' behind the unit "
@@ -443,8 +439,8 @@ const HintCase kLineCases[] = {
      "',5000'; ',' is taken for the line end; a decimal comma: write 1.5000 in "
      "place of '1,5000'"},
     {"R 5aPx 5",
-     "1:4: warning: the quantity ends where 'aPx' begins; a unit or '%' "
-     "behind the quantity: remove 'aPx'"},
+     "1:4: warning: the quantity ends where 'aPx' begins; a unit or '%' behind "
+     "the quantity: remove it, or write the number it makes"},
     {"S a\xff"
      "b",
      "1:3: error: expected a quantity (a whole number) after 'S', found "

@@ -352,9 +352,9 @@ TEST(HintTest, LooksAtTheWholeLine) {
   const std::string price = "1.5" + std::string(60, '0');
   EXPECT_EQ("1:" + std::to_string(8 + price.size()) +
                 ": warning: expected the end of the line after the unit "
-                "price, found '2.00'; '2' is taken for the line end; a number "
-                "too many for 'R': remove '2.00'",
-            FirstLines("R 150 " + price + " 2.00\n \n")[0]);
+                "price, found 'EUR'; 'E' is taken for the line end; a currency "
+                "sign or code: remove 'EUR'",
+            FirstLines("R 150 " + price + " EUR\n \n")[0]);
   const std::string long_line = "R 150 1.50 " + std::string(2000, 'x');
   EXPECT_EQ(
       "1:12: warning: expected the end of the line after the unit "
@@ -376,7 +376,7 @@ TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
     std::string fixed;
   } cases[] = {
       {"R 150 1,50DA", "R 150 1.50"}, {"S 1;S 2", "S 1\nS 2"},
-      {"R 10 1. 50", "R 10 1.50"},    {"R 150.000 1.50", "R 150000 1.50"},
+      {"R 10 1. 50", "R 10 1.50"},    {"R 150 US$1,50", "R 150 1.50"},
       {"R 1 2S 3\r", "R 1 2\nS 3\r"},
   };
   for (const auto& c : cases) {

@@ -47,8 +47,8 @@ inline size_t Columns(const std::string& shown) {
         u < 0 ? 0 : u_getIntPropertyValue(u, UCHAR_EAST_ASIAN_WIDTH);
     const int type = u < 0 ? 0 : u_charType(u);
     columns += type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? 0
-               : width == U_EA_WIDE || width == U_EA_FULLWIDTH    ? 2
-                                                                  : 1;
+               : width == U_EA_WIDE || width == U_EA_FULLWIDTH        ? 2
+                                                                      : 1;
   }
   return columns;
 }

@@ -19,9 +19,6 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"150", true, "150", {}},
       {"1.50", false, "1.50", {}},
       {"(1.50)", false, "-1.50", {kParentheses}},
-      {"USD3.10", false, "3.10", {kCurrency}},
-      {"-EUR5", true, "-5", {kCurrency}},
-      {"3.10EUR", false, "3.10", {kCurrency}},
       {"l50", true, "150", {kLetterDigit}},
       {"1.5O", false, "1.50", {kLetterDigit}},
       {"O", true, "O", {}},  // no digit: no number
@@ -41,7 +38,7 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"1,50,000", true, "150000", {kGrouping}},
       {"12,345,678", true, "12345678", {kGrouping}},
       {"1,250.00", false, "1250.00", {kGrouping}},
-      {"1.500,00", false, "1500.00", {kGrouping}},
+      {"1.500,00", false, "1500.00", {kGrouping, kDecimalComma}},
       {"1,500.", true, "1500", {kGrouping}},
       {"1,5000", true, "1,5000", {kNotWhole}},  // no group of three
       {"1,50", false, "1.50", {kDecimalComma}},
@@ -53,8 +50,10 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"1,5", true, "1,5", {kNotWhole}},
       {"1..50", false, "1.50", {kExtraPoint}},
       {"1.50.", false, "1.50", {kExtraPoint}},
-      {"(USD1,50)", false, "-1.50", {kParentheses, kCurrency, kDecimalComma}},
-      {"1,500.00EUR", true, "1500", {kCurrency, kGrouping, kPointInWhole}},
+      {"(1,50)", false, "-1.50", {kParentheses, kDecimalComma}},
+      {"1,500.00", true, "1500", {kGrouping, kPointInWhole}},
+      {"150.000", true, "150.000", {kAmbiguousComma}},  // 150 or 150000
+      {"1.234,50", false, "1234.50", {kGrouping, kDecimalComma}},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
@@ -65,12 +64,39 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
   }
 }
 
-TEST(RepairNumberTest, KnowsTheCommonCurrencyCodes) {
-  for (const char* code : {"USD", "EUR", "GBP", "JPY", "CHF", "INR"}) {
-    EXPECT_TRUE(is_currency_code(code)) << code;
+// The world's readings of a number's separators, from ICU's locales: one
+// where they agree, two where they differ, the likelier first.
+TEST(RepairNumberTest, ReadsSeparatorsAsTheWorldsLocalesDo) {
+  const struct {
+    const char* text;
+    bool whole;
+    std::vector<std::string> readings;
+  } cases[] = {
+      {"1.234,50", false, {"1234.50"}},
+      {"1,500", false, {"1.500", "1500"}},  // 407 locales against 398
+      {"1,500", true, {"1500"}},
+      {"150.000", true, {"150000", "150"}},
+      {"1,50,000", true, {"150000"}},
+      {"1,50", false, {"1.50"}},
+      {"1.5.0", false, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts;
+    for (const NumberReading& r : readings_of(c.text, c.whole)) {
+      texts.push_back(r.text);
+    }
+    EXPECT_EQ(c.readings, texts) << c.text;
   }
-  for (const char* word : {"usd", "US", "USDX", "SD ", "D E", "PCS"}) {
-    EXPECT_FALSE(is_currency_code(word)) << word;
+}
+
+// Currency signs and codes come from the locales' data, not from a list.
+TEST(RepairNumberTest, KnowsCurrencySignsFromTheLocalesData) {
+  for (const char* sign :
+       {"USD", "EUR", "US$", "R", "GH\u20b5", "DA", "\u20ac"}) {
+    EXPECT_TRUE(is_currency_sign(sign)) << sign;
+  }
+  for (const char* word : {"usd", "US", "USDX", "pcs", "dozen"}) {
+    EXPECT_FALSE(is_currency_sign(word)) << word;
   }
 }
 

@@ -133,12 +133,12 @@ TEST(TransactionReaderTest, ShowsEachProblemWithItsLineAndNote) {
       {"a window of a long line", std::string(45, ' ') + "x\n",
        "1:1 [" + std::string(40, ' ') + "...] warning ' '\n"},
       {"a window cut on both sides, but an edit's shows it",
-       "S 1" + std::string(60, ' ') + "xy\n",
+       "S 1" + std::string(60, ' ') + "EUR\n",
        "1:64 [S 1" + std::string(60, ' ') +
-           "xy] warning 'xy'\n"
+           "EUR] warning 'EUR'\n"
            "1:65 [..." +
-           std::string(39, ' ') + "xy] error 'y' note 1:64 [..." +
-           std::string(40, ' ') + "xy]\n"},
+           std::string(39, ' ') + "EUR] error 'UR' note 1:64 [..." +
+           std::string(40, ' ') + "EUR]\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.problems, Problems(c.input)) << c.name;

@@ -155,7 +155,8 @@ TEST(ReadinrecordTest, WarnsOfTextThatDoesNotBelong) {
       "line ends\n    1 | R 12+3\\rP 10%\n      |       "
       "^~\ntransaction.txt:1:12: warning: expected the end of the line after "
       "the discount, found '%'; it is taken for the line end; a unit or '%' "
-      "behind the discount\n    1 | R 12+3\\rP 10%\n      |             ^\n",
+      "behind the discount: remove it, or write the number it makes\n    1 | R "
+      "12+3\\rP 10%\n      |             ^\n",
       reading.warnings);
   EXPECT_EQ("", ReadAll(kExample).warnings);
 }

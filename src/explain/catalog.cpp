@@ -218,7 +218,7 @@ constexpr struct {
      "use the digits 0 and 1", true, 20},
     {kNumberWord, "a number in words", Names::kNothing, "", "use digits", true,
      21},
-    {kAmbiguousComma, "a ',' that may separate thousands or decimals",
+    {kAmbiguousComma, "a separator that may mark thousands or decimals",
      Names::kNothing, "", "use '.' for decimals only", false, 22},
     {kGrouping, "a thousands separator", Names::kNothing, "", "remove it", true,
      23},
@@ -232,8 +232,10 @@ constexpr struct {
      "give it without a fraction", false, 27},
     {kExtraPoint, "a second decimal point", Names::kNothing, "", "remove it",
      true, 28},
-    {kUnit, "a unit or '%' behind the ", Names::kNumber, "", "", true, 29,
-     Fix::kRemove},
+    // A word may be a unit or may scale the number ("dozen"): only '%' and
+    // currency signs are removed with certainty.
+    {kUnit, "a unit or '%' behind the ", Names::kNumber, "",
+     "remove it, or write the number it makes", true, 29, Fix::kRemove},
     {kTooMany, "a number too many for '", Names::kType, "'", "", false, 30,
      Fix::kRemove},
     {kNote, "a note behind the numbers", Names::kNothing, "", "", true, 31,

@@ -10,7 +10,8 @@
 std::size_t decode(std::string_view text, char32_t* c) {
   if (text.empty()) return 0;
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const int32_t size = static_cast<int32_t>(std::min<std::size_t>(text.size(), 4));
+  const int32_t size =
+      static_cast<int32_t>(std::min<std::size_t>(text.size(), 4));
   int32_t length = 0;
   UChar32 decoded = 0;
   U8_NEXT(bytes, length, size, decoded);
@@ -52,8 +53,8 @@ std::string name_of(char32_t c) {
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
   char name[128];
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME,
-                                    name, sizeof name, &status);
+  const int32_t length = u_charName(
+      static_cast<UChar32>(c), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
   if (U_FAILURE(status) || length <= 0) return code;
   return std::string(code) + " " + std::string(name, length);
 }
@@ -85,7 +86,8 @@ bool letter_at(std::string_view text, std::size_t i, std::size_t* length) {
   char32_t c = 0;
   const std::size_t decoded = decode(text.substr(i), &c);
   *length = decoded > 0 ? decoded : 1;
-  return decoded > 0 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+  return decoded > 0 &&
+         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
 }
 
 bool is_upper(char32_t c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters.h"
+#include "number_data.h"
 #include "number_text.h"
 #include "transaction_count.h"
 
@@ -82,10 +83,34 @@ bool keeps_words(std::string_view text) {
   return transactions_on(text, true) == 0;
 }
 
+bool keeps_value(std::string_view line, size_t begin, size_t end) {
+  const size_t first = line.find_first_not_of(kBlanks, begin);
+  if (first >= end) return true;
+  const size_t last = line.find_last_not_of(kBlanks, end - 1) + 1;
+  const std::string_view text = line.substr(first, last - first);
+  // In front of the type, text belongs to no number.
+  if (line.find_first_not_of(kBlanks) >= begin) return true;
+  // Zeros behind a point leave a number as it was: "5.00" is 5.
+  const bool zeros = text.size() > 1 && (text[0] == '.' || text[0] == ',') &&
+                     text.find_first_not_of('0', 1) == text.npos;
+  if (!zeros && has_numeric_value(text)) return false;
+  // A word behind a number may be a unit or may scale it ("2 dozen",
+  // "3割"), and the data cannot tell which: only a currency sign surely
+  // leaves it as it is. A note of several words is no such word.
+  const size_t before = line.find_last_not_of(kBlanks, first - 1);
+  const bool behind_number =
+      first > 0 && before != line.npos && is_digit(line[before]);
+  const bool one_word = text.find_first_of(kBlanks) == text.npos;
+  size_t length = 0;
+  return !behind_number || !one_word || !letter_at(text, 0, &length) ||
+         is_currency_sign(text);
+}
+
 bool holds(const Spot& spot, const Suggestion& edit) {
   const std::string line = edited(spot, edit);
   if (edit.text.empty() &&
-      !keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin))) {
+      (!keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin)) ||
+       !keeps_value(spot.line, edit.begin, edit.end))) {
     return false;
   }
   // A write keeps every word with a number behind it.

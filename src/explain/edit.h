@@ -23,12 +23,20 @@ std::string edited(const Spot& spot, const Suggestion& edit);
 // it, which may be a transaction in words of its own ("Verkauf 150").
 bool keeps_words(std::string_view text);
 
+// Whether removing the bytes [begin, end) of line leaves every number on
+// it as it was: they hold no digit, fraction or other character with a
+// numeric value (but zeros behind a point), and, standing as one word of
+// letters behind a number, are a currency sign, not a word that may be a
+// unit or may scale it. Text in front of the type belongs to no number.
+bool keeps_value(std::string_view line, size_t begin, size_t end);
+
 // Whether edit holds on the file: each line of the edited line, read by
 // the reader itself with a line behind it (the first behind the
 // transactions in front of it on its line), finds no problem, reads as a
 // transaction or more and lets the reading go on to the next line; they
 // read as no fewer transactions than stood on the line; and the edit takes
-// away no word with a number behind it. The next line is a stand-in: the
+// away no word with a number behind it, and nothing that keeps_value()
+// says may change a number. The next line is a stand-in: the
 // reader starts every line afresh, so the real one reads as it would
 // have. REQUIRES: edit.end <= spot.line.size().
 bool holds(const Spot& spot, const Suggestion& edit);

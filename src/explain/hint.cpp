@@ -26,6 +26,14 @@ Reading other_reading(Mistake m) {
                                   : Reading::kAsTyped;
 }
 
+// Where the text that a repair drops for mistake a begins in line: a unit
+// is noted on its whole number, and only what stands behind its digits goes.
+size_t dropped_from(std::string_view line, const Applied& a) {
+  if (a.mistake != kUnit) return a.begin;
+  const size_t digit = line.substr(0, a.end).find_last_of("0123456789");
+  return digit != line.npos && digit >= a.begin ? digit + 1 : a.begin;
+}
+
 // The hint that a reading of spot's line gives, if its repair undid a
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
@@ -49,7 +57,8 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
                        a.mistake == kTooMany || a.mistake == kUnit;
     certain =
         certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
-        (!drops || keeps_words(spot.line.substr(a.begin, a.end - a.begin)));
+        (!drops || (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
+                    keeps_value(spot.line, dropped_from(spot.line, a), a.end)));
     // Two transactions on one line are the cause wherever the problem is;
     // a mark that may mean two things, only where it is read the other way.
     const bool meets =
@@ -91,6 +100,10 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const CauseWords w = words(named->mistake, field);
   hint.cause = w.cause;
   hint.advice = w.advice;
+  // Separators that the world's locales read two ways: ask which is meant.
+  if (named->mistake == kAmbiguousComma && r.readings.size() == 2) {
+    hint.advice = r.readings[0].text + " or " + r.readings[1].text + "?";
+  }
   const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
   edit.certain = certain && (w.certain || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
@@ -165,8 +178,8 @@ bool foreign_type(const Spot& spot, Hint* hint) {
   // Not one that stands for an ASCII letter, as 'Ｒ' does.
   bool wide = false;
   size_t next = 0;
-  if (spot.problem != ProblemKind::kUnknownType || length < 2 ||
-      !is_upper(c) || compatibility_of(c, &wide) < 0x80 ||
+  if (spot.problem != ProblemKind::kUnknownType || length < 2 || !is_upper(c) ||
+      compatibility_of(c, &wide) < 0x80 ||
       (length < spot.line.size() && letter_at(spot.line, length, &next))) {
     return false;
   }

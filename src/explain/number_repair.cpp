@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "number_data.h"
 #include "number_text.h"
 
 namespace {
@@ -31,17 +32,6 @@ bool is_cents(std::string* t, bool whole) {
   const size_t letters = t->find_last_not_of("cts");
   return !whole && letters != t->npos && letters + 1 < t->size() &&
          is_digit((*t)[letters]) && (*t)[letters + 1] == 'c';
-}
-bool undo_currency_code(std::string* t, bool) {
-  const size_t s = sign_of(*t);
-  if (t->size() > s + 3 && is_currency_code(t->substr(s, 3))) {
-    t->erase(s, 3);
-  } else if (t->size() > 3 && is_currency_code(t->substr(t->size() - 3))) {
-    t->resize(t->size() - 3);
-  } else {
-    return false;
-  }
-  return true;
 }
 bool undo_letter_digits(std::string* t, bool) {
   const std::string_view rest = std::string_view(*t).substr(sign_of(*t));
@@ -117,68 +107,55 @@ bool undo_exponent(std::string* t, bool whole) {
   *t = t->substr(0, e) + std::string(t->back() - '0', '0');
   return true;
 }
-// The lengths of the groups of digits that g separates at the start of t,
-// behind its sign, and where they end.
-std::vector<size_t> groups(std::string_view t, char g, size_t* end) {
-  std::vector<size_t> lengths(1, 0);
-  for (*end = sign_of(t); *end < t.size(); ++*end) {
-    if (t[*end] == g) {
-      lengths.push_back(0);
-    } else if (is_digit(t[*end])) {
-      ++lengths.back();
-    } else {
-      break;
-    }
+// A number's text longer than this is not read for its separators: no
+// person writes one.
+constexpr size_t kNumberBytes = 40;
+
+// Undoes the separators in t, '.', ',' and '\'', as ICU's locales read
+// them: one value is written, with the mistakes that it undoes; two are
+// kAmbiguousComma, and go to *readings unless it is null.
+void undo_separators(std::string* t, bool whole, std::vector<Mistake>* undone,
+                     std::vector<NumberReading>* readings) {
+  const size_t marks =
+      static_cast<size_t>(std::count_if(t->begin(), t->end(), [](char c) {
+        return c == '.' || c == ',' || c == '\'';
+      }));
+  // A lone decimal point is the file's own, and a mark behind all the
+  // digits is left to the steps below, but a point behind a whole number
+  // goes with its separators: "1,500.".
+  const bool point_behind = whole && marks > 1 && t->back() == '.';
+  const std::string_view text(t->data(), t->size() - point_behind);
+  if (marks == 0 || (marks == 1 && !whole && t->find('.') != t->npos) ||
+      text.size() > kNumberBytes || text.empty() || !is_digit(text.back()) ||
+      !starts_number(text[0] == ',' ? "." + std::string(text.substr(1))
+                                    : std::string(text))) {
+    return;
   }
-  return lengths;
-}
-// Whether t is "1,500" in a price: a comma for thousands or for decimals.
-bool is_ambiguous_comma(std::string* t, bool whole) {
-  size_t end = 0;
-  const std::vector<size_t> n = groups(*t, ',', &end);
-  return !whole && end == t->size() && n.size() == 2 && n[0] >= 1 &&
-         n[0] <= 3 && n[1] == 3;
-}
-bool undo_grouping(std::string* t, bool whole) {
-  if (is_ambiguous_comma(t, whole)) return false;
-  for (const char g : {',', '.', '\''}) {
-    size_t end = 0;
-    const std::vector<size_t> n = groups(*t, g, &end);
-    const auto all = [&n](size_t from, size_t to, size_t k) {
-      return std::all_of(n.begin() + from, n.end() - to,
-                         [k](size_t m) { return m == k; });
-    };
-    const size_t last = n.size() - 1;
-    const bool western = last > 0 && n[0] >= 1 && n[0] <= 3 && all(1, 0, 3);
-    const bool indian = g == ',' && last > 1 && n[0] >= 1 && n[0] <= 2 &&
-                        n[last] == 3 && all(1, 1, 2);
-    const std::string rest = t->substr(end);
-    const bool fraction = rest.size() > 1 && rest[0] != g &&
-                          (rest[0] == '.' || rest[0] == ',') &&
-                          all_digits(std::string_view(rest).substr(1));
-    // A point behind a whole number goes with its separators: "1,500.".
-    if ((!western && !indian) ||
-        (!rest.empty() && !fraction && !(whole && rest == "."))) {
-      continue;
-    }
-    std::string digits = t->substr(0, end);
-    digits.erase(std::remove(digits.begin(), digits.end(), g), digits.end());
-    *t = digits + (fraction ? "." + rest.substr(1) : "");
-    return true;
+  const std::vector<NumberReading> found = readings_of(text, whole);
+  if (found.size() == 2) {
+    undone->push_back(kAmbiguousComma);
+    if (readings != nullptr) *readings = found;
   }
-  return false;
-}
-bool undo_decimal_comma(std::string* t, bool whole) {
-  const size_t comma = t->find(',');
-  // A comma in front of the digits stands for "0.": ",99".
-  if (whole || comma == t->npos || is_ambiguous_comma(t, whole) ||
-      t->find_first_of(".,", comma + 1) != t->npos || comma + 1 == t->size()) {
-    return false;
+  if (found.size() != 1) return;
+  // The mark where the point now stands, or where the digits of a whole
+  // number end, stood for the decimal point: a decimal comma, or a point
+  // in a whole number. Any other mark that went separated thousands.
+  const std::string& now = found[0].text;
+  const size_t point = std::min(now.find('.'), now.size());
+  size_t at = 0;
+  for (size_t digits = 0; digits < point && at < text.size(); ++at) {
+    digits += is_digit(text[at]) || text[at] == '-';
   }
-  (*t)[comma] = '.';
-  if (comma == sign_of(*t)) t->insert(comma, "0");
-  return true;
+  if (!is_digit(text[sign_of(text)])) at = sign_of(text);  // ",5" is 0.5
+  const bool decimal = at < text.size();
+  if (marks > (decimal ? 1u : 0u) + point_behind) {
+    undone->push_back(kGrouping);
+  }
+  if (at < text.size() && text[at] == ',') undone->push_back(kDecimalComma);
+  if (whole && decimal) undone->push_back(kPointInWhole);
+  *t = now;
 }
+
 bool undo_point_in_whole(std::string* t, bool whole) {
   const size_t point = t->find('.');
   if (!whole || point == t->npos || point == sign_of(*t) ||
@@ -212,14 +189,11 @@ const struct {
     {kParentheses, undo_parentheses},
     {kNoCents, undo_no_cents},
     {kCents, is_cents},
-    {kCurrency, undo_currency_code},
     {kLetterDigit, undo_letter_digits},
     {kNumberWord, undo_number_word},
     {kUnit, undo_unit},
     {kExponent, undo_exponent},
-    {kAmbiguousComma, is_ambiguous_comma},
-    {kGrouping, undo_grouping},
-    {kDecimalComma, undo_decimal_comma},
+    {kGrouping, nullptr},  // the separators, read by the world's locales
     {kPointInWhole, undo_point_in_whole},
     {kNotWhole, is_not_whole},
     {kExtraPoint, undo_extra_point},
@@ -249,14 +223,15 @@ bool is_number_sign(std::string_view text) {
   return false;
 }
 
-bool is_currency_code(std::string_view text) {
-  const std::string_view kCodes = "USD EUR GBP JPY CHF CAD AUD INR CNY SEK ";
-  return text.size() == 3 && kCodes.find(std::string(text) + " ") % 4 == 0;
-}
-
-void repair_number(std::string* text, bool whole,
-                   std::vector<Mistake>* undone) {
+void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone,
+                   std::vector<NumberReading>* readings) {
   for (const auto& step : kNumberRepairs) {
-    if (step.undo(text, whole)) undone->push_back(step.mistake);
+    if (step.undo == nullptr) {
+      undo_separators(text, whole, undone, readings);
+      // Two readings are a question that the steps below cannot settle.
+      if (!undone->empty() && undone->back() == kAmbiguousComma) return;
+    } else if (step.undo(text, whole)) {
+      undone->push_back(step.mistake);
+    }
   }
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "number_data.h"
+
 // The mistakes that a repair undoes or finds; the catalog says which one a
 // message names when several meet at the problem.
 enum Mistake {
@@ -74,13 +76,14 @@ std::string as_dollars(std::string cents);
 // "no.", "Nr.".
 bool is_number_sign(std::string_view text);
 
-// Whether text is a common currency code: "USD", "EUR", ...
-bool is_currency_code(std::string_view text);
-
 // Undoes in *text, the text of a number in ASCII, each mistake that the
 // table of steps finds, in its order, and appends each to *undone. A whole
 // number takes no decimal point. Some steps find a mistake with no certain
-// fix and leave *text as it is. REQUIRES: neither pointer is null.
-void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone);
+// fix and leave *text as it is: where separators have two readings in the
+// world's locales, they are kAmbiguousComma, and *readings, unless null,
+// receives them, the likelier first. REQUIRES: text and undone are not
+// null.
+void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone,
+                   std::vector<NumberReading>* readings = nullptr);
 
 #endif  // WIDGET_STOCK_NUMBER_REPAIR_H_

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "characters.h"
+#include "number_data.h"
 #include "number_text.h"
 
 namespace {
@@ -79,8 +80,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if (c >= 0x80 && u_charDigitValue(u) >= 0) {
     m = kOtherDigits;
     c = U'0' + static_cast<char32_t>(u_charDigitValue(u));
-  } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) && is_digit(after) &&
-             !is_digit(before)) {
+  } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) &&
+             is_digit(after) && !is_digit(before)) {
     m = kDash;
     c = '-';
   } else if (c == '|' && beside_digits) {
@@ -108,6 +109,43 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   r->begins.push_back(std::min(begin, r->pending));
   r->ends.push_back(end);
   r->pending = std::string::npos;
+}
+
+// Takes from p a currency sign or code that stands, glued or spaced, in
+// front of its digits or behind them in line ("US$1,50", "1,50DA"), and
+// notes it. A type letter behind the digits starts a transaction instead.
+void undo_currency(std::string_view line, Piece* p, Repair* r) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  const size_t first = raw.find_first_of("0123456789");
+  const size_t last = raw.find_last_of("0123456789");
+  if (first == raw.npos) return;
+  const auto sign = [](std::string_view t) {
+    const size_t a = t.find_first_not_of(kBlanks);
+    return a == t.npos ? std::string_view()
+                       : t.substr(a, t.find_last_not_of(kBlanks) + 1 - a);
+  };
+  const std::string_view in_front = sign(raw.substr(0, first));
+  const std::string_view behind = sign(raw.substr(last + 1));
+  // The characters of t that stand in p's text: all but currency symbols.
+  const auto letters = [](std::string_view t) {
+    size_t kept = 0;
+    for (size_t i = 0, length = 0; i < t.size(); i += length) {
+      char32_t c = 0;
+      length = std::max<size_t>(decode(t.substr(i), &c), 1);
+      kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL;
+    }
+    return kept;
+  };
+  // A sign of currency symbols alone went, and was noted, with them.
+  if (!in_front.empty() && letters(in_front) > 0 &&
+      is_currency_sign(in_front)) {
+    r->note(kCurrency, p->begin, p->begin + first);
+    p->text.erase(0, letters(in_front));
+  } else if (letters(behind) > 0 && is_currency_sign(behind) &&
+             !(behind.size() == 1 && is_type(behind[0]))) {
+    r->note(kCurrency, p->begin + last + 1, p->end);
+    p->text.resize(p->text.size() - letters(behind));
+  }
 }
 
 // Line repair: its fields, its type and their count.
@@ -244,7 +282,7 @@ char repair_type(Repair* r) {
 // Brings the fields behind the type to the count that it takes: joins
 // digits in groups of three that a space separates, and drops what stands
 // behind the last number. Returns false if too few are left.
-bool repair_count(char type, Repair* r) {
+bool repair_count(std::string_view line, char type, Repair* r) {
   std::vector<Piece>& f = r->fields;
   const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
   for (size_t i = 1; f.size() > wanted && i < f.size(); ++i) {
@@ -256,7 +294,11 @@ bool repair_count(char type, Repair* r) {
         before_number && (t.find_first_not_of("@:=/*~") == std::string::npos ||
                           t == "x" || t == "X");
     const bool sign = before_number && is_number_sign(t);
-    if (!is_currency_code(t) && !between && !sign) continue;
+    // A type letter on its own is a type, though it is a sign somewhere.
+    const bool currency =
+        !(t.size() == 1 && is_type(t[0])) &&
+        is_currency_sign(line.substr(f[i].begin, f[i].end - f[i].begin));
+    if (!currency && !between && !sign) continue;
     // No digits join across it.
     if (i + 1 < f.size()) f[i + 1].spaced = false;
     r->note(sign      ? kNumberSign
@@ -378,15 +420,16 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
         r);
   const char repaired_type = repair_type(r);
   if (repaired_type == 0 || (type != 0 && repaired_type != type) ||
-      !repair_count(repaired_type, r)) {
+      !repair_count(line, repaired_type, r)) {
     return false;
   }
   *repaired = std::string(1, repaired_type);
   for (size_t i = 1; i < r->fields.size(); ++i) {
     Piece& p = r->fields[i];
     const Field field = field_of(repaired_type, i);
+    undo_currency(line, &p, r);
     std::vector<Mistake> undone;
-    repair_number(&p.text, field != Field::kPriceOfR, &undone);
+    repair_number(&p.text, field != Field::kPriceOfR, &undone, &r->readings);
     std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
     const bool cents =
         std::find(undone.begin(), undone.end(), kCents) != undone.end();

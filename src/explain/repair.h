@@ -45,6 +45,9 @@ struct Repair {
   size_t pending = std::string::npos;  // where characters that went began
   std::vector<Piece> fields;
   std::vector<Applied> applied;
+  // The two values that ICU's locales read a number's separators as, the
+  // likelier first, where they differ (kAmbiguousComma).
+  std::vector<NumberReading> readings;
   void note(Mistake m, size_t begin, size_t end, Field f = Field::kNone) {
     applied.push_back({m, begin, end, f});
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters.h"
+#include "number_data.h"
 #include "number_repair.h"
 #include "number_text.h"
 #include "repair.h"
@@ -78,7 +79,8 @@ long transactions_on(std::string_view line, bool any_word) {
     repair_number(&itself, false, &undone);
     if (any_word &&
         (((next == '=' || next == ':' || is_digit(next)) && !type) ||
-         is_currency_code(t.substr(i, j - i)) || starts_number(itself))) {
+         (!type && is_currency_sign(t.substr(i, j - i))) ||
+         starts_number(itself))) {
       continue;
     }
     while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;

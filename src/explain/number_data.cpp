@@ -1,0 +1,158 @@
+#include "number_data.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/numfmt.h>
+#include <unicode/ucurr.h>
+#include <unicode/uenum.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "characters.h"
+
+namespace {
+
+// One way of writing numbers, that `locales` of ICU's locales share, and a
+// parser of its plain form.
+struct Way {
+  int locales = 0;
+  std::unique_ptr<icu::NumberFormat> parser;
+};
+
+struct NumberData {
+  std::vector<Way> ways;
+  std::set<std::string, std::less<>> signs;
+};
+
+std::string symbol(const icu::DecimalFormatSymbols& symbols,
+                   icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
+  std::string text;
+  symbols.getSymbol(which).toUTF8String(text);
+  return text;
+}
+
+// Reads the ways and the signs from every locale that ICU formats numbers
+// for, keeping one parser for each distinct decimal separator, grouping
+// separator and set of digits.
+NumberData load() {
+  NumberData data;
+  std::map<std::string, size_t> seen;
+  int32_t count = 0;
+  const icu::Locale* locales = icu::NumberFormat::getAvailableLocales(count);
+  using Symbols = icu::DecimalFormatSymbols;
+  for (int32_t i = 0; i < count; ++i) {
+    UErrorCode status = U_ZERO_ERROR;
+    const Symbols symbols(locales[i], status);
+    if (U_FAILURE(status)) continue;
+    data.signs.insert(symbol(symbols, Symbols::kCurrencySymbol));
+    data.signs.insert(symbol(symbols, Symbols::kIntlCurrencySymbol));
+    const std::string decimal =
+        symbol(symbols, Symbols::kDecimalSeparatorSymbol);
+    const std::string key = decimal + " " +
+                            symbol(symbols, Symbols::kGroupingSeparatorSymbol) +
+                            " " + symbol(symbols, Symbols::kZeroDigitSymbol);
+    const auto found = seen.emplace(key, data.ways.size());
+    if (!found.second) {
+      ++data.ways[found.first->second].locales;
+      continue;
+    }
+    std::unique_ptr<icu::NumberFormat> parser(
+        icu::NumberFormat::createInstance(locales[i], status));
+    if (U_FAILURE(status)) continue;
+    parser->setLenient(false);
+    data.ways.push_back(Way{1, std::move(parser)});
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  UEnumeration* codes = ucurr_openISOCurrencies(UCURR_ALL, &status);
+  const char* code = nullptr;
+  while (U_SUCCESS(status) &&
+         (code = uenum_next(codes, nullptr, &status)) != nullptr) {
+    data.signs.insert(code);
+  }
+  uenum_close(codes);
+  data.signs.erase("");
+  return data;
+}
+
+const NumberData& number_data() {
+  static const NumberData data = load();
+  return data;
+}
+
+// Returns text as the file writes value: its digits, with '.' in place of
+// the mark that stands for the decimal point, the other marks gone; empty
+// where no mark, or none, gives value.
+std::string as_written(std::string_view text, double value) {
+  const auto with_point_at = [text](size_t point) {
+    std::string written;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (i == point) written += '.';
+      if (text[i] == '-' || (text[i] >= '0' && text[i] <= '9')) {
+        written += text[i];
+      }
+    }
+    return written;
+  };
+  for (size_t point = 0; point <= text.size(); ++point) {
+    if (point < text.size() &&
+        (text[point] == '-' || (text[point] >= '0' && text[point] <= '9'))) {
+      continue;
+    }
+    std::string written = with_point_at(point);
+    if (written.compare(0, 1, ".") == 0) written.insert(0, "0");
+    if (std::strtod(written.c_str(), nullptr) == value) return written;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
+  const icu::UnicodeString shown = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  std::map<std::string, int> values;
+  for (const Way& way : number_data().ways) {
+    icu::Formattable value;
+    icu::ParsePosition at(0);
+    way.parser->parse(shown, value, at);
+    if (at.getIndex() != shown.length()) continue;
+    UErrorCode status = U_ZERO_ERROR;
+    const double read = value.getDouble(status);
+    std::string written = as_written(text, read);
+    if (U_FAILURE(status) || written.empty() ||
+        (whole && read != std::floor(read))) {
+      continue;
+    }
+    if (whole) written = written.substr(0, written.find('.'));
+    values[written] += way.locales;
+  }
+  std::vector<NumberReading> readings;
+  for (const auto& [written, locales] : values) {
+    readings.push_back({written, locales});
+  }
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const NumberReading& a, const NumberReading& b) {
+                     return a.locales > b.locales;
+                   });
+  return readings;
+}
+
+bool is_currency_sign(std::string_view text) {
+  const auto& signs = number_data().signs;
+  return signs.find(text) != signs.end();
+}
+
+bool has_numeric_value(std::string_view text) {
+  for (size_t i = 0, length = 0; i < text.size(); i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(text.substr(i), &c), 1);
+    if (u_getNumericValue(static_cast<UChar32>(c)) != U_NO_NUMERIC_VALUE) {
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,35 @@
+// How the world writes numbers, from ICU's locale data: the distinct ways
+// that its locales separate decimals and group digits, and the currency
+// signs and codes that they write beside an amount. Loaded at the first
+// question, never by a run that shows no diagnostic; a few milliseconds.
+
+#ifndef WIDGET_STOCK_NUMBER_DATA_H_
+#define WIDGET_STOCK_NUMBER_DATA_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A value that a number's text has in some of the ways: written as the
+// file wants it (digits, then '.' and the fraction digits as written), and
+// how many of ICU's locales read the text so.
+struct NumberReading {
+  std::string text;
+  int locales;
+};
+
+// Returns the distinct values that text, digits with separators in ASCII
+// ("1,500", "1.234,50", "1'500"), has in the ways that ICU's locales write
+// numbers, read strictly: the most locales first, ties by value. Only whole
+// values where whole is set. Empty where no locale reads it whole.
+std::vector<NumberReading> readings_of(std::string_view text, bool whole);
+
+// Whether text, standing in front of or behind an amount, is a currency
+// sign or code in some locale's data: "USD", "US$", "R", "GH₵", "DA".
+bool is_currency_sign(std::string_view text);
+
+// Whether some character of text has a numeric value, by the Unicode data:
+// a digit of any script, '½', '万'.
+bool has_numeric_value(std::string_view text);
+
+#endif  // WIDGET_STOCK_NUMBER_DATA_H_
