@@ -159,7 +159,8 @@ void check_diagnostic(const Diagnostic& d,
         "printed advice is there where an edit is offered");
   check(!follows || (followed.begin == d.suggestion.begin &&
                      followed.end == d.suggestion.end &&
-                     followed.text == d.suggestion.text),
+                     followed.text == d.suggestion.text &&
+                     followed.whole_line == d.suggestion.whole_line),
         "followed from the printed text, advice makes the edit offered");
 }
 

@@ -259,11 +259,12 @@ TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
   } cases[] = {
       {"Quantity Price\n \n",
        "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'Quantity'; a "
-       "header row: remove this line, the file has none"},
+       "'P') or a space that ends the transactions, found 'Quantity'; a header "
+       "row: remove this line"},
       {"S 1\nQuantity Price\n \n",
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'Quantity'"},
+       "'P') or a space that ends the transactions, found 'Quantity'; a "
+       "heading or a date on a line of its own: remove this line"},
       {"PK\x03\x04\n \n",
        "transaction.txt:1:1: error: this is a spreadsheet or other binary "
        "file, not text: save it as plain text"},
@@ -276,7 +277,8 @@ TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
        "(U+FEFF); an invisible character: remove '<U+FEFF>'"},
       {"S 1\nEnding\n \n",
        "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'Ending'"},
+       "'P') or a space that ends the transactions, found 'Ending'; a heading "
+       "or a date on a line of its own: remove this line"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.first, FirstLineOf(c.file)) << c.file;
 }

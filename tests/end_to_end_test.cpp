@@ -409,7 +409,9 @@ void ExpectAdviceFollows(const std::string& file, const std::string& err,
   }
   line = line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
   std::string edited;
-  for (const std::string& l : lines) edited += l + "\n";
+  for (long i = 0; i < static_cast<long>(lines.size()); ++i) {
+    if (!edit.whole_line || i != line_number - 1) edited += lines[i] + "\n";
+  }
   const long last =
       line_number +
       static_cast<long>(std::count(edit.text.begin(), edit.text.end(), '\n'));

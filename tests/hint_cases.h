@@ -424,8 +424,7 @@ const HintCase kLineCases[] = {
      "start a line with a space"},
     {"ID",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found 'ID'; a header row: remove this "
-     "line, the file has none"},
+     "that ends the transactions, found 'ID'; a header row: remove this line"},
     {"R 150 1.50 CHF",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'CHF'; 'C' is taken for the line end; a currency sign or code: remove "
@@ -450,6 +449,56 @@ const HintCase kLineCases[] = {
      "1:4: warning: expected the end of the line after the quantity, found "
      "'\\xff2'; '\\xff' is taken for the line end; not UTF-8 text: save "
      "the file as UTF-8"},
+    // Numbers as the world writes them: the locales agree, or differ.
+    {"R 150 US$1,50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'US$1,50'; a currency sign or code: write 1.50 in place of 'US$1,50'"},
+    {"R 150 GH\xe2\x82\xb5"
+     "1.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'GH\xe2\x82\xb5"
+     "1.50' (U+20B5 CEDI SIGN); a currency sign or code: remove "
+     "'GH\xe2\x82\xb5'"},
+    {"R 150 1.234,50",
+     "1:12: warning: expected the end of the line after the unit price, found "
+     "',50'; ',' is taken for the line end; a thousands separator: write "
+     "1234.50 in place of '1.234,50'"},
+    {"S 1,50,000",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "',50,000'; ',' is taken for the line end; a thousands separator: write "
+     "150000 in place of '1,50,000'"},
+    {"S 150.000",
+     "1:6: warning: expected the end of the line after the quantity, found "
+     "'.000'; '.' is taken for the line end; a separator that may mark "
+     "thousands or decimals: 150000 or 150?"},
+    {"R 150 1,500",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "',500'; ',' is taken for the line end; a separator that may mark "
+     "thousands or decimals: 1.500 or 1500?"},
+    // Text that may belong to the number: no removal is certain.
+    {"P 3\xe5\x89\xb2",
+     "1:4: warning: expected the end of the line after the discount; a unit or "
+     "'%' behind the discount: remove it, or write the number it makes"},
+    {"S 2\xe4\xb8\x87",
+     "1:4: warning: expected the end of the line after the quantity; a unit or "
+     "'%' behind the quantity: remove it, or write the number it makes"},
+    {"R 150 1 1/2",
+     "1:9: warning: expected the end of the line after the unit price, found "
+     "'1/2'; '1' is taken for the line end; a number too many for 'R'"},
+    {"S 2 dozen",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'dozen'; 'd' is taken for the line end; a unit or '%' behind the "
+     "quantity: remove it, or write the number it makes"},
+    {"S 10 0",
+     "1:6: warning: expected the end of the line after the quantity, found "
+     "'0'; it is taken for the line end; a number too many for 'S'"},
+    // A line that holds no transaction goes whole.
+    {"; deliveries for March",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found ';'; a comment: remove this line"},
+    {"-- received in March",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '--'; a comment: remove this line"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.
@@ -476,12 +525,12 @@ const HintCase kFileCases[] = {
      "plain text, one a line"},
     {"\"Type\",\"Qty\",\"Price\"",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '\"Type\",\"Qty\",\"Price\"'; a "
-     "header row: remove this line, the file has none"},
+     "that ends the transactions, found '\"Type\",\"Qty\",\"Price\"'; a header "
+     "row: remove this line"},
     {"Type,Qty,Price",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'Type,Qty,Price'; a header row: remove "
-     "this line, the file has none"},
+     "this line"},
     {"R 1 2\nTotal 3 4",
      "2:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found 'Total'; a totals row: remove this "
@@ -499,8 +548,7 @@ const HintCase kFileCases[] = {
      "with CR-only line ends: save it with LF or CR LF line ends"},
     {"# stock\nR 1 2",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '#'; a comment: remove this line, the "
-     "file has none"},
+     "that ends the transactions, found '#'; a comment: remove this line"},
     {"```\nR 1 2",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '```'; a Markdown code fence: remove "

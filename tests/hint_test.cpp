@@ -153,10 +153,12 @@ TEST(HintTest, EveryTextToWriteReadsBack) {
       const Suggestion& edit = d.suggestion;
       if (d.where.line != 1 || !edit.certain) return;
       ASSERT_GE(40u, edit.text.size()) << edit.text;
-      const std::string fixed =
-          line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
+      const std::string fixed = edit.whole_line
+                                    ? ""
+                                    : line.substr(0, edit.begin) + edit.text +
+                                          line.substr(edit.end) + "\n";
       ++written;
-      ForEachProblem(fixed + "\n \n", [&](const Diagnostic& again) {
+      ForEachProblem(fixed + " \n", [&](const Diagnostic& again) {
         ADD_FAILURE() << "'" << line << "': write " << edit.text << "\n'"
                       << fixed << "': " << format_diagnostic(again);
       });
@@ -328,6 +330,7 @@ TEST(HintTest, EveryEditHoldsOnTheFile) {
       EXPECT_EQ(edit.begin, followed.begin) << printed;
       EXPECT_EQ(edit.end, followed.end) << printed;
       EXPECT_EQ(edit.text, followed.text) << printed;
+      EXPECT_EQ(edit.whole_line, followed.whole_line) << printed;
     });
   }
   // The lines do give edits, and ask.
@@ -375,9 +378,13 @@ TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
     std::string line;
     std::string fixed;
   } cases[] = {
-      {"R 150 1,50DA", "R 150 1.50"}, {"S 1;S 2", "S 1\nS 2"},
-      {"R 10 1. 50", "R 10 1.50"},    {"R 150 US$1,50", "R 150 1.50"},
-      {"R 1 2S 3\r", "R 1 2\nS 3\r"},
+      {"R 150 1,50DA", "R 150 1.50\n"},
+      {"S 1;S 2", "S 1\nS 2\n"},
+      {"R 10 1. 50", "R 10 1.50\n"},
+      {"R 150 US$1,50", "R 150 1.50\n"},
+      {"R 1 2S 3\r", "R 1 2\nS 3\r\n"},
+      // A comment line goes, with its line end: the transactions go on.
+      {"; deliveries for March", ""},
   };
   for (const auto& c : cases) {
     int followed = 0;
@@ -390,11 +397,13 @@ TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
         return;
       }
       ++followed;
-      const std::string fixed =
-          c.line.substr(0, edit.begin) + edit.text + c.line.substr(edit.end);
+      const std::string fixed = edit.whole_line
+                                    ? ""
+                                    : c.line.substr(0, edit.begin) + edit.text +
+                                          c.line.substr(edit.end) + "\n";
       EXPECT_EQ(c.fixed, fixed) << printed;
       int problems = 0;
-      RecordsOf(fixed + "\n \n", &problems);
+      RecordsOf("S 7\n" + fixed + "P 9\n \n", &problems);
       EXPECT_EQ(0, problems) << fixed;
     });
     EXPECT_LT(0, followed) << c.line;

@@ -23,6 +23,7 @@ struct FollowedEdit {
   size_t begin = 0;
   size_t end = 0;
   std::string text;
+  bool whole_line = false;  // the line goes, its line end too
 };
 
 namespace literal_follower {
@@ -211,6 +212,7 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   // The advice: the words behind the last "; " or ": " outside quotes that
   // start an edit.
   static const char* const kVerbs[] = {"write ",
+                                       "remove this line",
                                        "remove '",
                                        "remove the underlined text",
                                        "replace ",
@@ -278,7 +280,12 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   // The words must say what the underline and the fix-it line show.
   std::string quoted, within;
   size_t after = 0;
-  if (words.compare(0, 7, "remove ") == 0) {
+  if (words == "remove this line") {
+    if (has_fix_it) return (*why = "a removal with a fix-it line", false);
+    if (begin != 0 || end != line.size())
+      return (*why = "the underline is not the whole line", false);
+    edit->whole_line = true;
+  } else if (words.compare(0, 7, "remove ") == 0) {
     if (has_fix_it) return (*why = "a removal with a fix-it line", false);
     if (QuoteAt(words, 7, &quoted, &after)) {
       if (quoted != underlined)

@@ -241,11 +241,13 @@ inline std::vector<Record> RecordsOf(const std::string& text, int* problems) {
 inline bool HoldsBetweenGoodLines(const std::string& line,
                                   const Suggestion& edit, long count) {
   if (edit.begin > edit.end || edit.end > line.size()) return false;
-  const std::string fixed =
-      line.substr(0, edit.begin) + edit.text + line.substr(edit.end);
+  const std::string fixed = edit.whole_line
+                                ? ""
+                                : line.substr(0, edit.begin) + edit.text +
+                                      line.substr(edit.end) + "\n";
   int problems = 0;
   const std::vector<Record> records =
-      RecordsOf("S 7\n" + fixed + "\nP 9\n \n", &problems);
+      RecordsOf("S 7\n" + fixed + "P 9\n \n", &problems);
   // A record keeps the fields that its type does not read.
   return problems == 0 && static_cast<long>(records.size()) >= count + 2 &&
          records.front().type == 'S' && records.front().quantity == 7 &&

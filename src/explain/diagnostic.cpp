@@ -184,6 +184,7 @@ std::string edit_words(const Diagnostic& d) {
   }
   const std::string underlined =
       target.empty() ? std::string("the underlined text") : target;
+  if (edit.whole_line) return "remove this line";
   if (edit.text.empty()) return "remove " + underlined;
   const size_t feed = edit.text.find('\n');
   if (feed == std::string::npos) {

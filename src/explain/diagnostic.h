@@ -52,6 +52,9 @@ struct Suggestion {
   bool certain = false;
   // For a line break, the text that it puts on a line of its own.
   std::string named;
+  // The edit removes the whole line, its line end too: [begin, end) is all
+  // of it, and text is empty.
+  bool whole_line = false;
 };
 
 // The mark that a fix-it line shows for a line break.

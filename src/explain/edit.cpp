@@ -107,6 +107,12 @@ bool keeps_value(std::string_view line, size_t begin, size_t end) {
 }
 
 bool holds(const Spot& spot, const Suggestion& edit) {
+  // A line removed whole, which its cause says is no transaction, takes
+  // none with it where no type stands on it, and ends none early.
+  if (edit.whole_line) {
+    return spot.before.empty() && !spot.left_line &&
+           transactions_on(spot.line) == 0;
+  }
   const std::string line = edited(spot, edit);
   if (edit.text.empty() &&
       (!keeps_words(spot.line.substr(edit.begin, edit.end - edit.begin)) ||

@@ -38,7 +38,9 @@ bool keeps_value(std::string_view line, size_t begin, size_t end);
 // away no word with a number behind it, and nothing that keeps_value()
 // says may change a number. The next line is a stand-in: the
 // reader starts every line afresh, so the real one reads as it would
-// have. REQUIRES: edit.end <= spot.line.size().
+// have. An edit that removes the whole line, which a line cause offers,
+// holds where no type with its numbers stands on the line. REQUIRES: edit.end
+// <= spot.line.size().
 bool holds(const Spot& spot, const Suggestion& edit);
 
 // Returns the first of tries that holds on spot's file, offered (certain);

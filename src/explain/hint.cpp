@@ -205,9 +205,20 @@ Hint hint_for(const Spot& spot) {
   Hint hint;
   hint.at = spot.left_line ? spot.at : word_start(spot);
   if (spot.line.size() > kRepairedBytes) return hint;
-  if (!spot.left_line &&
-      line_cause(spot, &hint.cause, &hint.advice, &hint.whole_file)) {
+  LineCause line;
+  if (!spot.left_line && line_cause(spot, &line)) {
+    hint.cause = line.cause;
+    hint.advice = line.advice;
+    hint.whole_file = line.whole_file;
     if (hint.whole_file) hint.at = 0;
+    // Where the line cannot go, its cause alone is named. An empty line
+    // shows nothing to underline: its advice says what to do.
+    if (line.removes_line && !spot.line.empty()) {
+      Suggestion& edit = hint.suggestion;
+      edit = Suggestion{0, spot.line.size(), "", false, "", true};
+      edit.certain = holds(spot, edit);
+      if (!edit.certain) hint.advice.clear();
+    }
     return hint;
   }
   if (!spot.left_line && foreign_type(spot, &hint)) return hint;

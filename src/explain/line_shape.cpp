@@ -52,3 +52,26 @@ bool is_header(std::string_view line) {
          std::isalpha(static_cast<unsigned char>(line[1])) &&
          line.find_first_of("0123456789") == line.npos;
 }
+
+bool is_heading(std::string_view line) {
+  if (is_header(line)) return true;
+  // A date: numbers of 1 to 4 digits, joined by one of '-', '/' or '.',
+  // and no digit behind it: "2026-03-01", "1.3.2026 deliveries".
+  const size_t end = std::min(line.find_first_of(kBlanks), line.size());
+  const std::string_view date = line.substr(0, end);
+  const size_t mark = date.find_first_of("-/.");
+  if (mark == date.npos || line.find_first_of("0123456789", end) != line.npos) {
+    return false;
+  }
+  size_t parts = 0;
+  for (size_t at = 0; at <= date.size(); ++parts) {
+    const size_t next = std::min(date.find(date[mark], at), date.size());
+    const std::string_view part = date.substr(at, next - at);
+    if (part.empty() || part.size() > 4 ||
+        part.find_first_not_of("0123456789") != part.npos) {
+      return false;
+    }
+    at = next + 1;
+  }
+  return parts == 3;
+}

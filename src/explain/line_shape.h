@@ -24,4 +24,9 @@ bool is_markup(std::string_view line);
 // Whether a first line names its columns: words, and no digit.
 bool is_header(std::string_view line);
 
+// Whether line is a heading or a date on a line of its own: words and no
+// digit, as is_header() says, or a date ("2026-03-01", "1/3/2026"), and no
+// digit behind it.
+bool is_heading(std::string_view line);
+
 #endif  // WIDGET_STOCK_LINE_SHAPE_H_
