@@ -240,11 +240,9 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
       {"S 5.-", "a dash for no cents: remove '.-'"},
       {"S 1O0", "a letter in place of a digit: write 100 in place of '1O0'"},
       {"\xd0\xa0 150",
-       "U+0420 CYRILLIC CAPITAL LETTER ER is not a Latin letter: S 150 or P "
-       "150?"},
+       "U+0420 CYRILLIC CAPITAL LETTER ER is not a Latin letter: write P 150"},
       {"\xce\xa1 150 1.50",
-       "U+03A1 GREEK CAPITAL LETTER RHO is not a Latin letter: write R 150 "
-       "1.50"},
+       "U+03A1 GREEK CAPITAL LETTER RHO is not a Latin letter"},
   };
   ExpectHints(cases);
 }

@@ -415,8 +415,8 @@ const HintCase kLineCases[] = {
     // A capital of another script that no type fits is pointed at whole.
     {"\xce\xa1|1O0",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
-     "that ends the transactions, found '\xce\xa1|1O0' (U+03A1); the fields "
-     "are separated by spaces: use spaces between them"},
+     "that ends the transactions, found '\xce\xa1|1O0' (U+03A1); U+03A1 GREEK "
+     "CAPITAL LETTER RHO is not a Latin letter"},
     // Single entries of the word lists, and mistakes at a word's edges.
     {"quit",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -167,10 +168,25 @@ TEST(HintTest, EveryTextToWriteReadsBack) {
   EXPECT_LT(2500, written);  // the lines do give texts to write
 }
 
+// A number as written, and the value its writer meant: "" where it is
+// open.
+struct Written {
+  const char* text;
+  const char* meant;
+};
+
+// A transaction as its writer meant it: its type and its numbers' values,
+// "" for one that is open.
+struct Meant {
+  char type;
+  std::string number;
+  std::string price;
+};
+
 // A line of one to three transactions as people mistype them: each its type
-// and its numbers, with mistakes drawn from a grammar of them; *count is
-// how many transactions it holds.
-std::string RandomMistakes(std::mt19937* random, int* count) {
+// and its numbers, with mistakes drawn from a grammar of them; *meant gets
+// what each stands for.
+std::string RandomMistakes(std::mt19937* random, std::vector<Meant>* meant) {
   const auto pick = [random](const auto& list) {
     return std::string(list[(*random)() % (sizeof list / sizeof list[0])]);
   };
@@ -193,68 +209,82 @@ std::string RandomMistakes(std::mt19937* random, int* count) {
   static const char* const kP[] = {"P",        "p",        "Promo",
                                    "\xd0\xa0", "\xce\xa1", "P)"};
   // Numbers: whole ones and prices, with marks, letters and separators
-  // between digits, digits of other scripts, signs, units and words.
-  static const char* const kWhole[] = {"150",
-                                       "5",
-                                       "1,500",
-                                       "1.500",
-                                       "1'500",
-                                       "1\xe2\x80\x99"
-                                       "500",
-                                       "1 500",
-                                       "1\xc2\xa0"
-                                       "500",
-                                       "1O0",
-                                       "1o0",
-                                       "1l0",
-                                       "1I0",
-                                       "|00",
-                                       "1|0",
-                                       "5.-",
-                                       "5.0",
-                                       "\xd9\xa3\xd9\xa0",
-                                       "\xef\xbc\x93\xef\xbc\x90",
-                                       "\xe0\xa5\xa7\xe0\xa5\xab",
-                                       "\xe2\x80\x93"
-                                       "5",
-                                       "1e3",
-                                       "ten",
-                                       "30%",
-                                       "10 pcs",
-                                       "10 \xd1\x88\xd1\x82",
-                                       "2 St\xc3\xbc"
-                                       "ck",
-                                       "1\xe2\x82\xac"
-                                       "5",
-                                       "\"5\"",
-                                       "(5)"};
-  static const char* const kPrice[] = {"1.50",
-                                       "1,50",
-                                       "1\xe2\x82\xac"
-                                       "50",
-                                       "1$50",
-                                       "1'50",
-                                       "1\xe2\x80\x99"
-                                       "50",
-                                       "1h50",
-                                       "50\xc2\xa2",
-                                       "50c",
-                                       "5.-",
-                                       "5,--",
-                                       "$1.50",
-                                       "1.50 EUR",
-                                       "\xe2\x82\xac"
-                                       "1,50",
-                                       "1,234.56",
-                                       "1.234,56",
-                                       "(1.50)",
-                                       "1..50",
-                                       "1.5O",
-                                       "l.50",
-                                       "\xd9\xa1\xd9\xab\xd9\xa5",
-                                       "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95",
-                                       "2.5",
-                                       "0.99"};
+  // between digits, digits of other scripts, signs, units and words; each
+  // with the value its writer meant, or none where that is open.
+  static const Written kWhole[] = {{"150", "150"},
+                                   {"5", "5"},
+                                   {"1,500", "1500"},
+                                   {"1.500", "1500"},
+                                   {"1'500", "1500"},
+                                   {"1\xe2\x80\x99"
+                                    "500",
+                                    "1500"},
+                                   {"1 500", "1500"},
+                                   {"1\xc2\xa0"
+                                    "500",
+                                    "1500"},
+                                   {"1O0", "100"},
+                                   {"1o0", "100"},
+                                   {"1l0", "110"},
+                                   {"1I0", "110"},
+                                   {"|00", "100"},
+                                   {"1|0", ""},  // 110, or 1 and 0
+                                   {"5.-", "5"},
+                                   {"5.0", "5"},
+                                   {"\xd9\xa3\xd9\xa0", "30"},
+                                   {"\xef\xbc\x93\xef\xbc\x90", "30"},
+                                   {"\xe0\xa5\xa7\xe0\xa5\xab", "15"},
+                                   {"\xe2\x80\x93"
+                                    "5",
+                                    "-5"},
+                                   {"1e3", "1000"},
+                                   {"ten", "10"},
+                                   {"30%", "30"},
+                                   {"10 pcs", "10"},
+                                   {"10 \xd1\x88\xd1\x82", "10"},
+                                   {"2 St\xc3\xbc"
+                                    "ck",
+                                    "2"},
+                                   {"2 dozen", ""},  // 2 or 24
+                                   {"1\xe2\x82\xac"
+                                    "5",
+                                    ""},
+                                   {"\"5\"", "5"},
+                                   {"(5)", "-5"}};
+  static const Written kPrice[] = {
+      {"1.50", "1.50"},
+      {"1,50", "1.50"},
+      {"1\xe2\x82\xac"
+       "50",
+       "1.50"},
+      {"1$50", "1.50"},
+      {"1'50", ""},  // 1.50 or 150
+      {"1\xe2\x80\x99"
+       "50",
+       ""},
+      {"1h50", ""},
+      {"50\xc2\xa2", "0.50"},
+      {"50c", ""},  // cents, or a unit
+      {"5.-", "5"},
+      {"5,--", "5"},
+      {"$1.50", "1.50"},
+      {"1.50 EUR", "1.50"},
+      {"US$1,50", "1.50"},
+      {"\xe2\x82\xac"
+       "1,50",
+       "1.50"},
+      {"1,234.56", "1234.56"},
+      {"1.234,56", "1234.56"},
+      {"1,500", ""},  // 1.5 or 1500
+      {"(1.50)", "-1.50"},
+      {"1..50", "1.50"},
+      {"1.5O", "1.50"},
+      {"l.50", "1.50"},
+      {"\xd9\xa1\xd9\xab\xd9\xa5", "1.5"},
+      {"\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},
+      {"1 1/2", ""},
+      {"2.5", "2.5"},
+      {"0.99", "0.99"}};
   static const char* const kGaps[] = {
       " ", " ", " ",        "  ",           "\t",          ",",
       ";", "|", "\xc2\xa0", "\xe2\x80\x89", "\xe2\x80\x8b"};
@@ -274,41 +304,69 @@ std::string RandomMistakes(std::mt19937* random, int* count) {
       " // re\xc3\xa7u", " # \xe5\x8f\x97\xe9\xa0\x98", " (Lieferung)",
       " thanks",         " \xd1\x88\xd1\x82",           " each",
       " merci beaucoup"};
+  const auto pick_written = [random](const auto& list) {
+    return list[(*random)() % (sizeof list / sizeof list[0])];
+  };
   const auto transaction = [&]() {
     const unsigned type = (*random)() % 3;
-    const auto clean = [&](const char* text) {
-      return one_in(2) ? std::string(text) : "";
-    };
     std::string t = type == 0 ? pick(kR) : type == 1 ? pick(kS) : pick(kP);
-    std::string number = clean("150");
-    if (number.empty()) number = pick(kWhole);
-    t += pick(kGaps) + number;
+    const Written number =
+        one_in(2) ? Written{"150", "150"} : pick_written(kWhole);
+    t += pick(kGaps) + number.text;
+    Meant m{"RSP"[type], number.meant, ""};
     if (type == 0) {
-      std::string price = clean("1.50");
-      if (price.empty()) price = pick(kPrice);
-      t += pick(kGaps) + price;
+      const Written price =
+          one_in(2) ? Written{"1.50", "1.50"} : pick_written(kPrice);
+      t += pick(kGaps) + price.text;
+      m.price = price.meant;
     }
     if (one_in(6)) t += pick(kNotes);
+    meant->push_back(m);
     return t;
   };
+  meant->clear();
   std::string line = transaction();
-  for (*count = 1; *count < 3 && one_in(3); ++*count) {
-    line += pick(kJoins) + transaction();
-  }
+  while (meant->size() < 3 && one_in(3)) line += pick(kJoins) + transaction();
   return line;
+}
+
+// Whether the records read from a line hold what its writer meant: the
+// same types, and each number whose value is not open that value.
+bool AsMeant(const std::vector<Record>& read, const std::vector<Meant>& meant,
+             std::string* why) {
+  if (read.size() != meant.size()) {
+    return (*why = std::to_string(read.size()) + " transactions", false);
+  }
+  for (size_t i = 0; i < read.size(); ++i) {
+    const Record& r = read[i];
+    const Meant& m = meant[i];
+    const long number = r.type == 'P' ? r.discount : r.quantity;
+    if (r.type != m.type)
+      return (*why = "type " + std::string(1, r.type), false);
+    if (!m.number.empty() && std::stol(m.number) != number) {
+      return (*why = "number " + std::to_string(number), false);
+    }
+    if (!m.price.empty() &&
+        std::fabs(std::stof(m.price) - r.price) > 1e-4f * std::fabs(r.price)) {
+      return (*why = "price " + std::to_string(r.price), false);
+    }
+  }
+  return true;
 }
 
 // Every edit that a diagnostic offers holds on the file: put in place in a
 // line of mistakes between two good lines, the file reads with no problem,
 // as the transaction before, those that stood on the line, no fewer, and
-// the transaction after. Every first line fits an editor's list, and one
-// that names two readings says "write" nowhere.
+// the transaction after; and each number on the line reads as the value
+// its writer meant, where that is not open. Every first line fits an
+// editor's list, and one that names two readings says "write" nowhere.
 TEST(HintTest, EveryEditHoldsOnTheFile) {
   std::mt19937 random(37);
   int offered = 0, asked = 0;
   for (int i = 0; i < 30000; ++i) {
-    int count = 0;
-    const std::string line = RandomMistakes(&random, &count);
+    std::vector<Meant> meant;
+    const std::string line = RandomMistakes(&random, &meant);
+    const long count = static_cast<long>(meant.size());
     ForEachProblem("S 7\n" + line + "\nP 9\n \n", [&](const Diagnostic& d) {
       const std::string first = format_first_line(d);
       ASSERT_GE(kFirstLineBytes, first.size()) << line;
@@ -321,6 +379,17 @@ TEST(HintTest, EveryEditHoldsOnTheFile) {
       ++offered;
       EXPECT_TRUE(HoldsBetweenGoodLines(line, edit, count))
           << "'" << line << "' edited as offered: " << format_diagnostic(d);
+      // No certain edit changes a value that its writer meant.
+      const std::string fixed = edit.whole_line
+                                    ? ""
+                                    : line.substr(0, edit.begin) + edit.text +
+                                          line.substr(edit.end) + "\n";
+      int problems = 0;
+      const std::vector<Record> read = RecordsOf(fixed + " \n", &problems);
+      std::string why_not;
+      EXPECT_TRUE(problems > 0 || AsMeant(read, meant, &why_not))
+          << "'" << line << "' edited as offered reads with " << why_not << ": "
+          << format_diagnostic(d);
       // A person who follows what is printed makes that very edit.
       FollowedEdit followed;
       std::string why;

@@ -3,6 +3,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <cstdio>
@@ -107,4 +108,15 @@ char32_t compatibility_of(char32_t c, bool* wide) {
   *wide = u_getIntPropertyValue(static_cast<UChar32>(c),
                                 UCHAR_DECOMPOSITION_TYPE) == U_DT_WIDE;
   return static_cast<char32_t>(parts.char32At(0));
+}
+
+std::string skeleton_of(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  USpoofChecker* checker = uspoof_open(&status);
+  char skeleton[64];
+  const int32_t length = uspoof_getSkeletonUTF8(
+      checker, 0, text.data(), static_cast<int32_t>(text.size()), skeleton,
+      sizeof skeleton, &status);
+  uspoof_close(checker);
+  return U_SUCCESS(status) ? std::string(skeleton, length) : std::string();
 }

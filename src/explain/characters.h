@@ -55,4 +55,9 @@ bool is_upper(char32_t c);
 // c itself where it decomposes to none or to more than one.
 char32_t compatibility_of(char32_t c, bool* wide);
 
+// Returns the text that text looks like, by ICU's table of confusable
+// characters: "S" for Cyrillic DZE 'Ѕ', "P" for Greek RHO 'Ρ'. Empty where
+// ICU cannot say, or the skeleton is longer than 63 bytes.
+std::string skeleton_of(std::string_view text);
+
 #endif  // WIDGET_STOCK_CHARACTERS_H_

@@ -1,5 +1,7 @@
 #include "edit.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -94,6 +96,20 @@ bool keeps_value(std::string_view line, size_t begin, size_t end) {
   const bool zeros = text.size() > 1 && (text[0] == '.' || text[0] == ',') &&
                      text.find_first_not_of('0', 1) == text.npos;
   if (!zeros && has_numeric_value(text)) return false;
+  // Between digits only a separator or a currency sign goes, which the
+  // repair read both ways: anything else joins two numbers.
+  const bool between = begin > 0 && is_digit(line[begin - 1]) &&
+                       end < line.size() &&
+                       (is_digit(line[end]) || line[end] == '.');
+  for (size_t i = begin, length = 0; between && i < end; i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(line.substr(i), &c), 1);
+    const int8_t type = u_charType(static_cast<UChar32>(c));
+    const bool separator = c == ',' || c == '.' || c == '\'' ||
+                           c == U'\u2019' || type == U_SPACE_SEPARATOR ||
+                           type == U_CURRENCY_SYMBOL;
+    if (!separator) return false;
+  }
   // A word behind a number may be a unit or may scale it ("2 dozen",
   // "3割"), and the data cannot tell which: only a currency sign surely
   // leaves it as it is. A note of several words is no such word.

@@ -27,7 +27,9 @@ bool keeps_words(std::string_view text);
 // it as it was: they hold no digit, fraction or other character with a
 // numeric value (but zeros behind a point), and, standing as one word of
 // letters behind a number, are a currency sign, not a word that may be a
-// unit or may scale it. Text in front of the type belongs to no number.
+// unit or may scale it; between digits, only separators and currency
+// signs go, as anything else would join two numbers. Text in front of the type
+// belongs to no number.
 bool keeps_value(std::string_view line, size_t begin, size_t end);
 
 // Whether edit holds on the file: each line of the edited line, read by

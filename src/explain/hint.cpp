@@ -38,7 +38,7 @@ size_t dropped_from(std::string_view line, const Applied& a) {
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
 // certain here: *marks, unless marks is null, names the readings that the
-// line calls for besides.
+// line calls for besides, once for each number that holds such a mark.
 Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
              std::string* whole, std::vector<Reading>* marks) {
   Hint hint;
@@ -46,11 +46,21 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   bool certain =
       repair(spot.line, spot.type, &r, whole, reading) && reads_cleanly(*whole);
   const Applied* named = nullptr;
+  std::vector<size_t> marked;  // the fields that hold a mark
   for (const Applied& a : r.applied) {
     const Reading other = other_reading(a.mistake);
+    const auto field = std::find_if(
+        r.fields.begin(), r.fields.end(),
+        [&a](const Piece& p) { return a.begin >= p.begin && a.begin < p.end; });
+    // A mark outside the numbers, between fields, counts on its own.
+    const size_t index = field != r.fields.end()
+                             ? static_cast<size_t>(field - r.fields.begin())
+                             : r.fields.size() + a.begin;
     if (marks != nullptr && other != Reading::kAsTyped &&
-        std::find(marks->begin(), marks->end(), other) == marks->end()) {
+        (std::find(marks->begin(), marks->end(), other) == marks->end() ||
+         std::find(marked.begin(), marked.end(), index) == marked.end())) {
       marks->push_back(other);
+      marked.push_back(index);
     }
     // A repair drops what stands behind the numbers.
     const bool drops = a.mistake == kNote || a.mistake == kNoteWithNumber ||
@@ -122,7 +132,8 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   std::string typed_whole;
   Hint typed = read_as(spot, at, end, Reading::kAsTyped, &typed_whole, &marks);
   if (marks.empty()) return typed;
-  // Marks of two kinds call for more readings than are tried: no text.
+  // Marks of two kinds, or in two numbers, call for more readings than are
+  // tried: no text.
   if (marks.size() > 1) {
     typed.suggestion.certain = false;
     return typed;
@@ -169,9 +180,11 @@ size_t word_start(const Spot& s) {
 }
 
 // The hint for a capital of another script where the type belongs ("Р",
-// Cyrillic ER, which looks like 'P'): the type letters that, in its place,
-// hold on the file, as the text to write where one does and as a question
-// where more do. Returns false where it is no such letter or none holds.
+// Cyrillic ER, which looks like 'P'): the type letter that it looks like,
+// by ICU's confusables, as the text to write where that holds on the file.
+// One that looks like no type letter is named with the type letters that,
+// in its place, hold, as a question where more than one does. Returns
+// false where it is no such letter, or none holds and it looks like none.
 bool foreign_type(const Spot& spot, Hint* hint) {
   char32_t c = 0;
   const size_t length = decode(spot.line, &c);
@@ -183,17 +196,24 @@ bool foreign_type(const Spot& spot, Hint* hint) {
       (length < spot.line.size() && letter_at(spot.line, length, &next))) {
     return false;
   }
+  const std::string looks = skeleton_of(spot.line.substr(0, length));
   std::vector<std::string> held;
   for (const char* type : {"R", "S", "P"}) {
     const Suggestion edit{0, length, type, false, ""};
-    if (holds(spot, edit)) held.push_back(edited(spot, edit));
+    if ((looks.size() != 1 || looks == type) && holds(spot, edit)) {
+      held.push_back(edited(spot, edit));
+    }
   }
-  if (held.empty() || held[0].size() > kWrittenBytes) return false;
+  const bool looks_like_type = looks.size() == 1 && is_type(looks[0]);
+  if ((held.empty() && !looks_like_type) ||
+      (!held.empty() && held[0].size() > kWrittenBytes)) {
+    return false;
+  }
   hint->at = 0;
   hint->cause = name_of(c) + kForeignType;
   if (held.size() > 1) {
     hint->advice = held[0] + " or " + held[1] + "?";
-  } else {
+  } else if (looks_like_type && !held.empty()) {
     hint->suggestion = Suggestion{0, spot.line.size(), held[0], true, ""};
   }
   return true;

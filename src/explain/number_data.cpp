@@ -2,6 +2,7 @@
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/numfmt.h>
+#include <unicode/uchar.h>
 #include <unicode/ucurr.h>
 #include <unicode/uenum.h>
 
@@ -74,7 +75,18 @@ NumberData load() {
     data.signs.insert(code);
   }
   uenum_close(codes);
-  data.signs.erase("");
+  // A sign is seen: one that holds a character a person does not see, or
+  // nothing, is no sign to find in a file.
+  for (auto sign = data.signs.begin(); sign != data.signs.end();) {
+    bool seen = !sign->empty();
+    for (size_t i = 0, length = 0; seen && i < sign->size(); i += length) {
+      char32_t c = 0;
+      length =
+          std::max<size_t>(decode(std::string_view(*sign).substr(i), &c), 1);
+      seen = !is_shown_as_code(c) && !u_isUWhiteSpace(static_cast<UChar32>(c));
+    }
+    sign = seen ? std::next(sign) : data.signs.erase(sign);
+  }
   return data;
 }
 

@@ -34,10 +34,10 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   // Three digits, and no more, behind it: "1'500".
   const bool groups = behind.size() >= 3 && all_digits(behind.substr(0, 3)) &&
                       (behind.size() == 3 || !is_digit(behind[3]));
-  // A digit on one side, and on the other a digit or a blank.
-  const bool beside_digits = (is_digit(before) || is_blank(before)) &&
-                             (is_digit(after) || is_blank(after)) &&
-                             !(is_blank(before) && is_blank(after));
+  // A digit on one side, and no letter on either.
+  const bool beside_digits = (is_digit(before) || is_digit(after)) &&
+                             std::isalpha(before) == 0 &&
+                             std::isalpha(after) == 0;
   bool wide = false;
   const char32_t narrow = c >= 0x80 ? compatibility_of(c, &wide) : c;
   if (wide) {
@@ -126,13 +126,15 @@ void undo_currency(std::string_view line, Piece* p, Repair* r) {
   };
   const std::string_view in_front = sign(raw.substr(0, first));
   const std::string_view behind = sign(raw.substr(last + 1));
-  // The characters of t that stand in p's text: all but currency symbols.
+  // The characters of t that stand in p's text: all but currency symbols
+  // and those that a person does not see.
   const auto letters = [](std::string_view t) {
     size_t kept = 0;
     for (size_t i = 0, length = 0; i < t.size(); i += length) {
       char32_t c = 0;
       length = std::max<size_t>(decode(t.substr(i), &c), 1);
-      kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL;
+      kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL &&
+              !is_shown_as_code(c);
     }
     return kept;
   };
