@@ -492,6 +492,11 @@ const HintCase kLineCases[] = {
     {"S 10 0",
      "1:6: warning: expected the end of the line after the quantity, found "
      "'0'; it is taken for the line end; a number too many for 'S'"},
+    // A transaction behind a number, with a lone CR behind it: no edit that
+    // the printed words could not make.
+    {"R 15 \t 0 \t  S 3\r ",
+     "1:19: warning: expected the end of the line after the unit price, found "
+     "'S'; it is taken for the line end; two transactions on one line"},
     // A line that holds no transaction goes whole.
     {"; deliveries for March",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "

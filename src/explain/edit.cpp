@@ -172,10 +172,14 @@ Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
   const Suggestion broken = line_break(line, a.begin, a.end);
   // The line broken there, and the first transaction repaired in front of
   // the break as well.
+  // Each of several transactions behind it on a line of its own; a single
+  // one is the line broken there, above.
+  const std::string each = "\n" + broken_up(broken.named);
   std::vector<Suggestion> tries = {
-      broken,
-      {0, broken.end, first + "\n", false, broken.named},
-      {broken.begin, line.size(), "\n" + broken_up(broken.named), false, ""}};
+      broken, {0, broken.end, first + "\n", false, broken.named}};
+  if (std::count(each.begin(), each.end(), '\n') > 1) {
+    tries.push_back({broken.begin, line.size(), each, false, ""});
+  }
   if (fix != Fix::kBreak) tries.clear();
   // Two digits behind a whole number may be its cents: "R 10 1 50".
   const std::string_view extra = line.substr(a.begin, a.end - a.begin);
