@@ -150,6 +150,19 @@ void check_diagnostic(const Diagnostic& d,
   check(!d.suggestion.certain ||
             HoldsBetweenGoodLines(line, d.suggestion, transactions_on(line)),
         "an edit offered holds on the file");
+  // A removal takes away no digit, so no number's value: zeros behind a
+  // point ("5.00") leave it as it was.
+  const Suggestion& edit = d.suggestion;
+  const std::string removed =
+      edit.certain && edit.text.empty() && !edit.whole_line &&
+              edit.end <= line.size()
+          ? line.substr(edit.begin, edit.end - edit.begin)
+          : "";
+  const bool zeros = removed.size() > 1 &&
+                     (removed[0] == '.' || removed[0] == ',') &&
+                     removed.find_first_not_of('0', 1) == std::string::npos;
+  check(zeros || removed.find_first_of("0123456789") == std::string::npos,
+        "a removal takes away no digit");
   // A person who follows the printed advice makes the edit that was checked.
   FollowedEdit followed;
   std::string why;

@@ -189,6 +189,7 @@ const FixtureCase kFixtures[] = {
     {"utf8_in_a_price", 1},
     {"long_line", 1},
     {"hidden_characters", 1},
+    {"header_row_too_wide", 1},  // its removal cannot be shown: advice only
 };
 
 TEST(EndToEndTest, FixturesMatchByteForByte) {

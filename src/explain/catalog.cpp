@@ -303,7 +303,7 @@ namespace {
 // Causes known from the file or the line alone, each with whether it fits
 // a spot; where several fit, the first is named.
 // Where fix is kRemove, the fix is to remove the line, offered as an edit
-// where that holds.
+// where that holds; the advice stands where it does not.
 const struct {
   bool whole_file;
   bool (*fits)(const Spot& s);
@@ -341,12 +341,12 @@ const struct {
      },
      "to end the transactions, start a line with a space", "", Fix::kWrite},
     {false, [](const Spot& s) { return s.starts_file && is_header(s.line); },
-     "a header row", "remove this line, the file has none", Fix::kRemove},
+     "a header row", "the file has none", Fix::kRemove},
     {false,
      [](const Spot& s) {
        return starts_with_word(s.line, "total|totals|sum|subtotal|");
      },
-     "a totals row", "remove this line", Fix::kRemove},
+     "a totals row", "the file has none", Fix::kRemove},
     {false,
      [](const Spot& s) {
        return s.line.empty() && s.problem == ProblemKind::kUnknownType;
@@ -361,18 +361,18 @@ const struct {
               (starts_with(s.line, "#") || starts_with(s.line, "//") ||
                starts_with(s.line, ";") || starts_with(s.line, "--"));
      },
-     "a comment", "remove this line, the file has none", Fix::kRemove},
+     "a comment", "the file has none", Fix::kRemove},
     {false,
      [](const Spot& s) {
        return starts_with(s.line, "```") || starts_with(s.line, "~~~");
      },
-     "a Markdown code fence", "remove this line", Fix::kRemove},
+     "a Markdown code fence", "the file has none", Fix::kRemove},
     {false,
      [](const Spot& s) {
        return s.problem == ProblemKind::kUnknownType && s.at == 0 &&
               is_heading(s.line) && transactions_on(s.line, true) == 0;
      },
-     "a heading or a date on a line of its own", "remove this line",
+     "a heading or a date on a line of its own", "the file has none",
      Fix::kRemove},
 };
 

@@ -231,13 +231,11 @@ Hint hint_for(const Spot& spot) {
     hint.advice = line.advice;
     hint.whole_file = line.whole_file;
     if (hint.whole_file) hint.at = 0;
-    // Where the line cannot go, its cause alone is named. An empty line
-    // shows nothing to underline: its advice says what to do.
+    // An empty line shows nothing to underline: its advice says what to do.
     if (line.removes_line && !spot.line.empty()) {
       Suggestion& edit = hint.suggestion;
       edit = Suggestion{0, spot.line.size(), "", false, "", true};
       edit.certain = holds(spot, edit);
-      if (!edit.certain) hint.advice.clear();
     }
     return hint;
   }
