@@ -169,8 +169,7 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"R 150 5.-", "a dash for no cents: remove '.-'"},
       {"R 150 5,--", "a dash for no cents: remove ',--'"},
       {"S 5 ok",
-       "a unit or '%' behind the quantity: remove it, or write the number it "
-       "makes"},
+       "a note behind the numbers"},  // "ok" spells a number somewhere
       {"S 5 two", "a note behind the numbers"},
       {"P 30  5", "a number too many for 'P'"},
   };

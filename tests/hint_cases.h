@@ -327,14 +327,15 @@ const HintCase kLineCases[] = {
     // Where a fix is not certain, no text to write: a number in words
     // over two words, a note that may hold a number, a multiplier.
     {"S one hundred",
-     "1:3: error: expected a quantity (a whole number) after 'S', found "
-     "'one'; a number in words: use digits"},
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'one'; "
+     "a number in words: write 100 in place of 'one hundred'"},
     {"R 12 3 dollars 50",
      "1:8: warning: expected the end of the line after the unit price, found "
      "'dollars'; 'd' is taken for the line end; a note behind the numbers"},
     {"S 1k",
      "1:4: warning: expected the end of the line after the quantity, found "
-     "'k'; it is taken for the line end"},
+     "'k'; it is taken for the line end; a multiplier behind the quantity: "
+     "1000 or 100000?"},
     {"S twenty",
      "1:3: error: expected a quantity (a whole number) after 'S', found "
      "'twenty'; a number in words: write 20 in place of 'twenty'"},
@@ -475,13 +476,15 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "',500'; ',' is taken for the line end; a separator that may mark "
      "thousands or decimals: 1.500 or 1500?"},
-    // Text that may belong to the number: no removal is certain.
+    // Text that may belong to the number: a multiplier of the locales'
+    // compact forms is written out; no other removal is certain.
     {"P 3\xe5\x89\xb2",
      "1:4: warning: expected the end of the line after the discount; a unit or "
      "'%' behind the discount: remove it, or write the number it makes"},
     {"S 2\xe4\xb8\x87",
-     "1:4: warning: expected the end of the line after the quantity; a unit or "
-     "'%' behind the quantity: remove it, or write the number it makes"},
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'\xe4\xb8\x87' (U+4E07); its first byte is taken for the line end; a "
+     "multiplier behind the quantity: write 20000"},
     {"R 150 1 1/2",
      "1:9: warning: expected the end of the line after the unit price, found "
      "'1/2'; '1' is taken for the line end; a number too many for 'R'"},
@@ -497,7 +500,12 @@ const HintCase kLineCases[] = {
     {"R 15 \t 0 \t  S 3\r ",
      "1:19: warning: expected the end of the line after the unit price, found "
      "'S'; it is taken for the line end; two transactions on one line"},
-    // A line that holds no transaction goes whole.
+    // A line that holds no transaction goes whole, a mark drawn on its last
+    // letter with it.
+    {"expect\xe0\xa5\xa9\xe0\xa5\x86",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found 'expect\xe0\xa5\xa9\xe0\xa5\x86' "
+     "(U+0969 DEVANAGARI DIGIT THREE); a header row: remove this line"},
     {"; deliveries for March",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found ';'; a comment: remove this line"},

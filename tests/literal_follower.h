@@ -273,6 +273,12 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
   }
   if (begin == std::string::npos || end == std::string::npos)
     return (*why = "the underline is not on whole characters", false);
+  // A mark that takes no column belongs to the character it is drawn on.
+  for (size_t bytes = 0; end < line.size() && end > begin; end += bytes) {
+    UChar32 u = 0;
+    bytes = Decode(&line[end], line.size() - end, &u);
+    if (bytes == 0 || Columns(line.substr(end, bytes)) != 0) break;
+  }
   const bool insertion =
       words.compare(0, 7, "start '") == 0 || words == "break the line there";
   if (insertion) end = begin;

@@ -21,10 +21,7 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"(1.50)", false, "-1.50", {kParentheses}},
       {"l50", true, "150", {kLetterDigit}},
       {"1.5O", false, "1.50", {kLetterDigit}},
-      {"O", true, "O", {}},  // no digit: no number
-      {"Five", true, "5", {kNumberWord}},
-      {"twelve", true, "12", {kNumberWord}},
-      {"Ninety", true, "90", {kNumberWord}},
+      {"O", true, "O", {}},    // no digit: no number
       {"1k", true, "1k", {}},  // a multiplier is no unit
       {"150pcs", true, "150", {kUnit}},
       {"30%", true, "30", {kUnit}},
@@ -87,6 +84,45 @@ TEST(RepairNumberTest, ReadsSeparatorsAsTheWorldsLocalesDo) {
     }
     EXPECT_EQ(c.readings, texts) << c.text;
   }
+}
+
+// Numbers in words, by the spell-out rules of the languages whose script
+// they are written in; multipliers, by the locales' compact forms.
+TEST(RepairNumberTest, ReadsWordsAndMultipliersAsTheWorldsLanguagesDo) {
+  const struct {
+    const char* word;
+    std::vector<std::string> readings;
+  } words[] = {
+      {"ten", {"10"}},
+      {"Five", {"5"}},
+      {"zehn", {"10"}},
+      {"\xd1\x81\xd1\x82\xd0\xbe", {"100"}},              // Russian
+      {"\xe7\x99\xbe\xe4\xba\x94\xe5\x8d\x81", {"150"}},  // Chinese
+      {"dozen", {}},
+  };
+  for (const auto& c : words) {
+    std::vector<std::string> texts;
+    for (const NumberReading& r : spelled_readings(c.word)) {
+      texts.push_back(r.text);
+    }
+    EXPECT_EQ(c.readings, texts) << c.word;
+  }
+  const struct {
+    const char* word;
+    std::vector<int> powers;
+  } multipliers[] = {
+      {"K", {3}},    {"\xe4\xb8\x87", {4}},  // 万
+      {"Mio.", {6}}, {"M", {6, 9}},  // mostly million, in a few locales billion
+      {"dozen", {}}, {"\xe5\x89\xb2", {}},  // 割, tenths, is no compact form
+  };
+  for (const auto& c : multipliers) {
+    std::vector<int> powers;
+    for (const Scale& s : scales_of(c.word)) powers.push_back(s.power);
+    EXPECT_EQ(c.powers, powers) << c.word;
+  }
+  EXPECT_EQ("1500", scaled("1.5", 3));
+  EXPECT_EQ("20000", scaled("2", 4));
+  EXPECT_EQ("1.25", scaled("0.00125", 3));
 }
 
 // Currency signs and codes come from the locales' data, not from a list.

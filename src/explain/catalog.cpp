@@ -219,6 +219,8 @@ constexpr struct {
      "use the digits 0 and 1", true, 20},
     {kNumberWord, "a number in words", Names::kNothing, "", "use digits", true,
      21},
+    {kMultiplier, "a multiplier behind the ", Names::kNumber, "",
+     "write the whole number", true, 21},
     {kAmbiguousComma, "a separator that may mark thousands or decimals",
      Names::kNothing, "", "use '.' for decimals only", false, 22},
     {kGrouping, "a thousands separator", Names::kNothing, "", "remove it", true,

@@ -110,8 +110,10 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const CauseWords w = words(named->mistake, field);
   hint.cause = w.cause;
   hint.advice = w.advice;
-  // Separators that the world's locales read two ways: ask which is meant.
-  if (named->mistake == kAmbiguousComma && r.readings.size() == 2) {
+  // A number that the world's locales read two ways: ask which is meant.
+  if ((named->mistake == kAmbiguousComma || named->mistake == kMultiplier ||
+       named->mistake == kNumberWord) &&
+      r.readings.size() == 2) {
     hint.advice = r.readings[0].text + " or " + r.readings[1].text + "?";
   }
   const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
@@ -125,8 +127,8 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
 
 // The hint that a repair of spot's line gives. A line with a mark that may
 // mean two things is read both ways: where both read and differ, the hint
-// asks which is meant; where one reads, or both agree, it is the text to
-// write.
+// asks which is meant, or where one's edit is not offered, names the cause
+// alone; where one reads, or both agree, it is the text to write.
 Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   std::vector<Reading> marks;
   std::string typed_whole;
@@ -141,7 +143,12 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   std::string other_whole;
   Hint other = read_as(spot, at, end, marks[0], &other_whole, nullptr);
   const Suggestion& a = other.suggestion;
-  const Suggestion& b = typed.suggestion;
+  Suggestion& b = typed.suggestion;
+  // A reading that reads, but whose edit is not offered, may be the one
+  // meant: the other's text is no more certain.
+  if (!a.certain && other_whole != typed_whole && reads_cleanly(other_whole)) {
+    b.certain = false;
+  }
   if (a.certain && b.certain && a.text != b.text) {
     // The readings in the order of their likelihood: the mark as a decimal
     // point or a digit first, but behind it three digits are thousands.

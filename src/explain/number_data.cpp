@@ -2,13 +2,16 @@
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/numfmt.h>
+#include <unicode/rbnf.h>
 #include <unicode/uchar.h>
 #include <unicode/ucurr.h>
 #include <unicode/uenum.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +19,18 @@
 #include "characters.h"
 
 namespace {
+
+// The rows that make_number_tables read from ICU at build time.
+struct MultiplierRow {
+  const char* affix;
+  int power;
+  int locales;
+};
+struct SpelloutRow {
+  const char* language;
+  const char* script;
+};
+#include "number_tables.inc"
 
 // One way of writing numbers, that `locales` of ICU's locales share, and a
 // parser of its plain form.
@@ -167,4 +182,111 @@ bool has_numeric_value(std::string_view text) {
     }
   }
   return false;
+}
+
+std::vector<Scale> scales_of(std::string_view word) {
+  std::vector<Scale> scales;
+  const auto first =
+      std::lower_bound(std::begin(kMultipliers), std::end(kMultipliers), word,
+                       [](const MultiplierRow& row, std::string_view w) {
+                         return row.affix < w;
+                       });
+  for (auto row = first; row != std::end(kMultipliers) && row->affix == word;
+       ++row) {
+    scales.push_back({row->power, row->locales});
+  }
+  std::stable_sort(
+      scales.begin(), scales.end(),
+      [](const Scale& a, const Scale& b) { return a.locales > b.locales; });
+  return scales;
+}
+
+std::string scaled(std::string text, int power) {
+  const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+');
+  size_t point = text.find('.');
+  if (point == std::string::npos) point = text.size();
+  std::string digits = text.substr(sign, point - sign);
+  std::string fraction = point < text.size() ? text.substr(point + 1) : "";
+  for (int i = 0; i < power; ++i) {
+    digits += fraction.empty() ? '0' : fraction[0];
+    if (!fraction.empty()) fraction.erase(0, 1);
+  }
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  return text.substr(0, sign) + digits +
+         (fraction.empty() ? "" : "." + fraction);
+}
+
+namespace {
+
+// The spell-out rules of a language, made at their first use and kept.
+const icu::RuleBasedNumberFormat* spell_out(const char* language) {
+  static std::map<std::string, std::unique_ptr<icu::RuleBasedNumberFormat>>
+      made;
+  auto& rules = made[language];
+  if (rules == nullptr) {
+    UErrorCode status = U_ZERO_ERROR;
+    rules = std::make_unique<icu::RuleBasedNumberFormat>(
+        icu::URBNF_SPELLOUT, icu::Locale(language), status);
+    if (U_FAILURE(status)) rules.reset();
+  }
+  return rules.get();
+}
+
+// Whether a language written in script, by its ISO 15924 code, writes
+// letters of the script that c is in. Han is written in Chinese and
+// Japanese, whose codes name more than Han.
+bool writes(const char* script, char32_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode of = uscript_getScript(static_cast<UChar32>(c), &status);
+  const char* name = uscript_getShortName(of);
+  return U_SUCCESS(status) && name != nullptr &&
+         (std::strcmp(name, script) == 0 ||
+          (of == USCRIPT_HAN && (std::strcmp(script, "Hans") == 0 ||
+                                 std::strcmp(script, "Hant") == 0 ||
+                                 std::strcmp(script, "Jpan") == 0)));
+}
+
+}  // namespace
+
+std::vector<NumberReading> spelled_readings(std::string_view word) {
+  // Only letters, and blanks between words, can spell a number; each text
+  // is read once, as a repair asks again and again.
+  char32_t first = 0;
+  size_t length = 1;
+  for (size_t i = 0; i < word.size() && word.size() <= 40; i += length) {
+    if (!letter_at(word, i, &length) && (i == 0 || word[i] != ' ')) return {};
+  }
+  if (word.empty() || word.size() > 40 || decode(word, &first) == 0) return {};
+  static std::map<std::string, std::vector<NumberReading>, std::less<>> read;
+  const auto known = read.find(word);
+  if (known != read.end()) return known->second;
+  if (read.size() >= 4096) read.clear();
+  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(word.data(), static_cast<int32_t>(word.size())));
+  text.toLower(icu::Locale::getRoot());
+  std::map<std::string, int> values;
+  for (const SpelloutRow& row : kSpellout) {
+    const icu::RuleBasedNumberFormat* rules =
+        writes(row.script, first) ? spell_out(row.language) : nullptr;
+    if (rules == nullptr) continue;
+    icu::Formattable value;
+    icu::ParsePosition at(0);
+    rules->parse(text, value, at);
+    UErrorCode status = U_ZERO_ERROR;
+    const double read = value.getDouble(status);
+    if (at.getIndex() != text.length() || U_FAILURE(status) ||
+        read != std::floor(read) || std::fabs(read) > 1e15) {
+      continue;
+    }
+    ++values[std::to_string(static_cast<long long>(read))];
+  }
+  std::vector<NumberReading> readings;
+  for (const auto& [written, languages] : values) {
+    readings.push_back({written, languages});
+  }
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const NumberReading& a, const NumberReading& b) {
+                     return a.locales > b.locales;
+                   });
+  return read[std::string(word)] = readings;
 }

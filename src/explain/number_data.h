@@ -32,4 +32,27 @@ bool is_currency_sign(std::string_view text);
 // a digit of any script, '½', '万'.
 bool has_numeric_value(std::string_view text);
 
+// A reading of a multiplier behind a number: the power of ten it stands
+// for, and how many of ICU's locales write it so.
+struct Scale {
+  int power;
+  int locales;
+};
+
+// Returns what word, standing behind a number, multiplies it by in CLDR's
+// compact forms ("K", "Mio.", "万", "thousand"): one scale where the
+// locales agree, more where they differ, the most locales first; none
+// where it is no multiplier. Case counts: "k" and "K" differ.
+std::vector<Scale> scales_of(std::string_view word);
+
+// Returns text, a number, multiplied by 10^power: "1.5" and 3 give
+// "1500". REQUIRES: text is digits with at most one '.' and a sign.
+std::string scaled(std::string text, int power);
+
+// Returns the values that word, a number spelled out in letters, has in
+// the languages whose script it is written in, by ICU's spell-out rules
+// ("ten", "zehn", "dix", "сто"), the most languages first; each as whole
+// digits. Empty where no language reads it.
+std::vector<NumberReading> spelled_readings(std::string_view word);
+
 #endif  // WIDGET_STOCK_NUMBER_DATA_H_

@@ -44,35 +44,9 @@ bool undo_letter_digits(std::string* t, bool) {
     c = c == 'l' || c == 'I' ? '1' : c == 'O' || c == 'o' ? '0' : c;
   return true;
 }
-bool undo_number_word(std::string* t, bool) {
-  static const struct {
-    const char* name;
-    int value;
-  } kNames[] = {
-      {"zero", 0},    {"one", 1},      {"two", 2},      {"three", 3},
-      {"four", 4},    {"five", 5},     {"six", 6},      {"seven", 7},
-      {"eight", 8},   {"nine", 9},     {"ten", 10},     {"eleven", 11},
-      {"twelve", 12}, {"twenty", 20},  {"thirty", 30},  {"forty", 40},
-      {"fifty", 50},  {"sixty", 60},   {"seventy", 70}, {"eighty", 80},
-      {"ninety", 90}, {"hundred", 100}};
-  std::string word = *t;
-  for (char& c : word)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const auto& name : kNames) {
-    if (word != name.name) continue;
-    *t = std::to_string(name.value);
-    return true;
-  }
-  return false;
-}
 }  // namespace
 
-bool is_multiplier(std::string word) {
-  for (char& c : word)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return word == "k" || word == "m" || word == "mn" || word == "bn" ||
-         word == "mio" || word == "thousand" || word == "million";
-}
+bool is_multiplier(std::string_view word) { return !scales_of(word).empty(); }
 
 namespace {
 bool undo_unit(std::string* t, bool) {
@@ -81,8 +55,7 @@ bool undo_unit(std::string* t, bool) {
   size_t end = v.find_last_not_of(
       "%ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   if (end == v.npos || end + 1 == v.size() ||
-      v.size() - end - 1 > kUnitLetters ||
-      is_multiplier(std::string(v.substr(end + 1)))) {
+      v.size() - end - 1 > kUnitLetters || is_multiplier(v.substr(end + 1))) {
     return false;
   }
   if (end > 0 && v[end] == '/') --end;  // "1.50/unit"
@@ -190,7 +163,6 @@ const struct {
     {kNoCents, undo_no_cents},
     {kCents, is_cents},
     {kLetterDigit, undo_letter_digits},
-    {kNumberWord, undo_number_word},
     {kUnit, undo_unit},
     {kExponent, undo_exponent},
     {kGrouping, nullptr},  // the separators, read by the world's locales

@@ -1,6 +1,6 @@
 // The mistakes that people make in writing a transaction, and the repair
 // of one number: a table of steps, each undoing one mistake in the text of
-// a number ("1,500" to "1500", "(1.50)" to "-1.50", "five" to "5").
+// a number ("1,500" to "1500", "(1.50)" to "-1.50").
 
 #ifndef WIDGET_STOCK_NUMBER_REPAIR_H_
 #define WIDGET_STOCK_NUMBER_REPAIR_H_
@@ -40,6 +40,7 @@ enum Mistake {
   kCents,
   kLetterDigit,
   kNumberWord,
+  kMultiplier,
   kAmbiguousComma,
   kGrouping,
   kDecimalComma,
@@ -65,8 +66,9 @@ bool starts_number(std::string_view text);
 // A unit is a short word: "pcs", "kg", "%".
 constexpr size_t kUnitLetters = 8;
 
-// Whether word, behind a number, multiplies it: "k" in "1k", "million".
-bool is_multiplier(std::string word);
+// Whether word, behind a number, multiplies it in some locale's compact
+// forms: "K" in "1K", "Mio.", "thousand".
+bool is_multiplier(std::string_view word);
 
 // Returns a whole number of cents in dollars, "50" as "0.50"; other text
 // as it is.

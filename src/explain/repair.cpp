@@ -111,6 +111,94 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   r->pending = std::string::npos;
 }
 
+// Returns how many characters of t stand in a field's text: all but
+// currency symbols, blanks and those that a person does not see.
+size_t letters(std::string_view t) {
+  size_t kept = 0;
+  for (size_t i = 0, length = 0; i < t.size(); i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(t.substr(i), &c), 1);
+    kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL &&
+            !is_shown_as_code(c) && !is_blank(static_cast<int>(c));
+  }
+  return kept;
+}
+
+// Returns text less the blanks at its ends.
+std::string_view trimmed(std::string_view text) {
+  const size_t a = text.find_first_not_of(kBlanks);
+  return a == text.npos
+             ? std::string_view()
+             : text.substr(a, text.find_last_not_of(kBlanks) + 1 - a);
+}
+
+// Takes from p a multiplier that stands behind its digits in line ("2万",
+// "1.5K", "2 Mio."), and returns what the world's locales read it as.
+// A currency sign that is a multiplier too ("K") is read as one that
+// multiplies by 1, by one locale.
+std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  const size_t last = raw.find_last_of("0123456789");
+  if (last == raw.npos) return {};
+  const std::string_view behind = trimmed(raw.substr(last + 1));
+  // A type letter there starts a transaction instead: "1.50P 30".
+  std::vector<Scale> scales =
+      behind.empty() || (behind.size() == 1 && is_type(behind[0]))
+          ? std::vector<Scale>()
+          : scales_of(behind);
+  if (!scales.empty() && is_currency_sign(behind)) scales.push_back({0, 1});
+  if (!scales.empty()) {
+    p->text.resize(p->text.size() - std::min(p->text.size(), letters(behind)));
+  }
+  return scales;
+}
+
+// Multiplies p, a number read as readings of a multiplier say, and notes
+// it: one value is written; two, or one that is not whole where a whole
+// number is, are a question or no text.
+void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
+                     Repair* r) {
+  const bool whole = field != Field::kPriceOfR;
+  r->note(kMultiplier, p->begin, p->end, field);
+  std::vector<NumberReading> values;
+  const std::string& t = p->text;
+  const bool number =
+      starts_number(t) &&
+      t.find_first_not_of("0123456789.", sign_of(t)) == std::string::npos &&
+      std::count(t.begin(), t.end(), '.') <= 1;
+  for (const Scale& s : scales) {
+    const std::string value = number ? scaled(t, s.power) : "";
+    if (!value.empty() && !(whole && value.find('.') != value.npos) &&
+        (values.empty() || values.back().text != value)) {
+      values.push_back({value, s.locales});
+    }
+  }
+  if (values.size() == 1) {
+    p->text = values[0].text;
+    return;
+  }
+  if (values.size() > 1) r->readings.assign(values.begin(), values.begin() + 2);
+  p->text += "?";  // no value is certain: the repair does not read
+}
+
+// Reads p, where the line holds words of letters there, as a number
+// spelled out in the languages of its script, and notes it.
+void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  size_t length = 1;
+  for (size_t i = 0; i < raw.size(); i += length) {
+    if (!letter_at(raw, i, &length) && (i == 0 || !is_blank(raw[i]))) return;
+  }
+  const std::vector<NumberReading> values = spelled_readings(raw);
+  if (values.empty()) return;
+  r->note(kNumberWord, p->begin, p->end, field);
+  if (values.size() == 1) {
+    p->text = values[0].text;
+    return;
+  }
+  r->readings.assign(values.begin(), values.begin() + 2);
+}
+
 // Takes from p a currency sign or code that stands, glued or spaced, in
 // front of its digits or behind them in line ("US$1,50", "1,50DA"), and
 // notes it. A type letter behind the digits starts a transaction instead.
@@ -119,25 +207,8 @@ void undo_currency(std::string_view line, Piece* p, Repair* r) {
   const size_t first = raw.find_first_of("0123456789");
   const size_t last = raw.find_last_of("0123456789");
   if (first == raw.npos) return;
-  const auto sign = [](std::string_view t) {
-    const size_t a = t.find_first_not_of(kBlanks);
-    return a == t.npos ? std::string_view()
-                       : t.substr(a, t.find_last_not_of(kBlanks) + 1 - a);
-  };
-  const std::string_view in_front = sign(raw.substr(0, first));
-  const std::string_view behind = sign(raw.substr(last + 1));
-  // The characters of t that stand in p's text: all but currency symbols
-  // and those that a person does not see.
-  const auto letters = [](std::string_view t) {
-    size_t kept = 0;
-    for (size_t i = 0, length = 0; i < t.size(); i += length) {
-      char32_t c = 0;
-      length = std::max<size_t>(decode(t.substr(i), &c), 1);
-      kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL &&
-              !is_shown_as_code(c);
-    }
-    return kept;
-  };
+  const std::string_view in_front = trimmed(raw.substr(0, first));
+  const std::string_view behind = trimmed(raw.substr(last + 1));
   // A sign of currency symbols alone went, and was noted, with them.
   if (!in_front.empty() && letters(in_front) > 0 &&
       is_currency_sign(in_front)) {
@@ -342,6 +413,25 @@ bool repair_count(std::string_view line, char type, Repair* r) {
     f[i].end = f[i + 1].end;
     f.erase(f.begin() + static_cast<long>(i) + 1);
   }
+  // A multiplier on its own behind a number belongs to it ("2 Mio."), and
+  // a word behind a number in words ("one hundred"), but a type letter
+  // starts a transaction.
+  const auto raw = [line](const Piece& p) {
+    return line.substr(p.begin, p.end - p.begin);
+  };
+  for (size_t i = 1; f.size() > wanted && i + 1 < f.size(); ++i) {
+    const std::string_view next = raw(f[i + 1]);
+    const bool scales = starts_number(f[i].text) && is_multiplier(next);
+    const bool spelled =
+        !spelled_readings(std::string(raw(f[i])) + " " + std::string(next))
+             .empty();
+    if ((!scales && !spelled) || (next.size() == 1 && is_type(next[0]))) {
+      continue;
+    }
+    f[i].text += f[i + 1].text;
+    f[i].end = f[i + 1].end;
+    f.erase(f.begin() + static_cast<long>(i--) + 1);
+  }
   // A type glued behind a number, with a number behind it, starts a second
   // transaction: "1.50P 30". The mistake's bytes are where the line breaks.
   for (size_t i = 1; i + 1 < f.size(); ++i) {
@@ -352,6 +442,7 @@ bool repair_count(std::string_view line, char type, Repair* r) {
     }
     r->note(kSecondTransaction, f[i].end - 1, f[i].end - 1, field_of(type, i));
     f[i].text.pop_back();
+    --f[i].end;
     f.resize(i + 1);
   }
   if (f.size() > wanted) {
@@ -369,9 +460,11 @@ bool repair_count(std::string_view line, char type, Repair* r) {
       std::string word = p->text;
       std::vector<Mistake> undone;
       repair_number(&word, true, &undone);
+      const std::string_view raw = line.substr(p->begin, p->end - p->begin);
       numeral = numeral ||
                 p->text.find_first_of("0123456789") != p->text.npos ||
-                starts_number(word) || is_multiplier(word);
+                starts_number(word) || is_multiplier(raw) ||
+                !spelled_readings(raw).empty();
     }
     Mistake m = numeral ? kNoteWithNumber : kNote;
     size_t end = f.back().end;
@@ -429,9 +522,14 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
   for (size_t i = 1; i < r->fields.size(); ++i) {
     Piece& p = r->fields[i];
     const Field field = field_of(repaired_type, i);
-    undo_currency(line, &p, r);
+    std::vector<Scale> scales = take_multiplier(line, &p);
+    if (scales.empty()) undo_currency(line, &p, r);
+    undo_spelled(line, field, &p, r);
     std::vector<Mistake> undone;
-    repair_number(&p.text, field != Field::kPriceOfR, &undone, &r->readings);
+    // In front of a multiplier a number need not be whole: "1.5K".
+    repair_number(&p.text, field != Field::kPriceOfR && scales.empty(), &undone,
+                  &r->readings);
+    if (!scales.empty()) undo_multiplier(scales, field, &p, r);
     std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
     const bool cents =
         std::find(undone.begin(), undone.end(), kCents) != undone.end();

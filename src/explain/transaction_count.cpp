@@ -80,13 +80,14 @@ long transactions_on(std::string_view line, bool any_word) {
     if (any_word &&
         (((next == '=' || next == ':' || is_digit(next)) && !type) ||
          (!type && is_currency_sign(t.substr(i, j - i))) ||
-         starts_number(itself))) {
+         starts_number(itself) || !spelled_readings(itself).empty())) {
       continue;
     }
     while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;
     std::string word = t.substr(j, t.find_first_of(" \t,;|", j) - j);
     repair_number(&word, false, &undone);
-    count += j < t.size() && (is_digit(t[j]) || starts_number(word));
+    count += j < t.size() && (is_digit(t[j]) || starts_number(word) ||
+                              !spelled_readings(word).empty());
   }
   return count;
 }
