@@ -476,6 +476,15 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "',500'; ',' is taken for the line end; a separator that may mark "
      "thousands or decimals: 1.500 or 1500?"},
+    // Fractions by their numeric value, where that is a short decimal.
+    {"R 150 1\xc2\xbd",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'\xc2\xbd' (U+00BD); its first byte is taken for the line end; a "
+     "fraction sign: write 1.5 in place of '1\xc2\xbd'"},
+    {"R 150 1\xe2\x85\x93",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'\xe2\x85\x93' (U+2153 VULGAR FRACTION ONE THIRD); its first byte is "
+     "taken for the line end"},
     // Text that may belong to the number: a multiplier of the locales'
     // compact forms is written out; no other removal is certain.
     {"P 3\xe5\x89\xb2",

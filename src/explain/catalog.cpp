@@ -221,6 +221,8 @@ constexpr struct {
      21},
     {kMultiplier, "a multiplier behind the ", Names::kNumber, "",
      "write the whole number", true, 21},
+    {kFraction, "a fraction sign", Names::kNothing, "", "write it as a decimal",
+     true, 21},
     {kAmbiguousComma, "a separator that may mark thousands or decimals",
      Names::kNothing, "", "use '.' for decimals only", false, 22},
     {kGrouping, "a thousands separator", Names::kNothing, "", "remove it", true,

@@ -41,6 +41,7 @@ enum Mistake {
   kLetterDigit,
   kNumberWord,
   kMultiplier,
+  kFraction,
   kAmbiguousComma,
   kGrouping,
   kDecimalComma,

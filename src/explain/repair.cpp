@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
 #include "characters.h"
 #include "number_data.h"
@@ -179,6 +181,31 @@ void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
   }
   if (values.size() > 1) r->readings.assign(values.begin(), values.begin() + 2);
   p->text += "?";  // no value is certain: the repair does not read
+}
+
+// Reads a fraction sign glued behind p's digits ("1½") by its numeric
+// value, where that is a decimal of three places at most, and notes it.
+void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  size_t start = raw.size();  // where the last character starts
+  while (start > 0 && (raw[start - 1] & 0xc0) == 0x80) --start;
+  if (start < 2 || start == raw.size() || !is_digit(raw[start - 2])) return;
+  --start;
+  char32_t c = 0;
+  if (decode(raw.substr(start), &c) < 2) return;
+  const double value = u_getNumericValue(static_cast<UChar32>(c));
+  char decimal[16];
+  std::snprintf(decimal, sizeof decimal, "%.3f", value);
+  const std::string_view digits(p->text.data(),
+                                p->text.empty() ? 0 : p->text.size() - 1);
+  if (value <= 0 || value >= 1 || std::strtod(decimal, nullptr) != value ||
+      !all_digits(digits)) {
+    return;
+  }
+  std::string fraction(decimal + 1);  // ".500"
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  p->text = std::string(digits) + fraction;
+  r->note(kFraction, p->begin + start, p->end, field);
 }
 
 // Reads p, where the line holds words of letters there, as a number
@@ -525,6 +552,7 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     std::vector<Scale> scales = take_multiplier(line, &p);
     if (scales.empty()) undo_currency(line, &p, r);
     undo_spelled(line, field, &p, r);
+    undo_fraction(line, field, &p, r);
     std::vector<Mistake> undone;
     // In front of a multiplier a number need not be whole: "1.5K".
     repair_number(&p.text, field != Field::kPriceOfR && scales.empty(), &undone,
