@@ -476,6 +476,11 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "',500'; ',' is taken for the line end; a separator that may mark "
      "thousands or decimals: 1.500 or 1500?"},
+    // A multiplier that cannot be written out: advice in words that are no
+    // edit.
+    {"R 1~5a nd s'0'55a",
+     "1:4: warning: the quantity ends where '~5a' begins; a multiplier behind "
+     "the quantity: give the whole number in digits"},
     // Fractions by their numeric value, where that is a short decimal.
     {"R 150 1\xc2\xbd",
      "1:8: warning: expected the end of the line after the unit price, found "
