@@ -481,6 +481,33 @@ const HintCase kLineCases[] = {
     {"R 1~5a nd s'0'55a",
      "1:4: warning: the quantity ends where '~5a' begins; a multiplier behind "
      "the quantity: give the whole number in digits"},
+    // Numbers in words, by the spell-out rules of their script's languages,
+    // only where the rules spell the value with the same letters.
+    {"S one hundred fifty",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'one'; "
+     "a number in words: write 150 in place of 'one hundred fifty'"},
+    {"S twenty-five",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'twenty-five'; a number in words: write 25 in place of 'twenty-five'"},
+    {"S zehn",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'zehn'; a number in words: write 10 in place of 'zehn'"},
+    {"S \xd1\x81\xd1\x82\xd0\xbe",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xd1\x81\xd1\x82\xd0\xbe' (U+0441 CYRILLIC SMALL LETTER ES); a number "
+     "in words: write 100 in place of '\xd1\x81\xd1\x82\xd0\xbe'"},
+    {"R 150 one fifty",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'one'; a number in words: use digits"},
+    // Multipliers of the locales' compact forms: agreed, or not.
+    {"S 1.5K",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'.5K'; '.' is taken for the line end; a multiplier behind the quantity: "
+     "write 1500 in place of '1.5K'"},
+    {"S 1M",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'M'; it is taken for the line end; a multiplier behind the quantity: "
+     "1000000 or 1000000000?"},
     // Fractions by their numeric value, where that is a short decimal.
     {"R 150 1\xc2\xbd",
      "1:8: warning: expected the end of the line after the unit price, found "

@@ -246,15 +246,29 @@ bool writes(const char* script, char32_t c) {
                                  std::strcmp(script, "Jpan") == 0)));
 }
 
+// Returns the letters of text, in lower case: "Twenty-five" and
+// "twenty five" are "twentyfive".
+icu::UnicodeString letters_of(const icu::UnicodeString& text) {
+  icu::UnicodeString letters;
+  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    if (u_isalpha(text.char32At(i)))
+      letters.append(u_tolower(text.char32At(i)));
+  }
+  return letters;
+}
+
 }  // namespace
 
 std::vector<NumberReading> spelled_readings(std::string_view word) {
-  // Only letters, and blanks between words, can spell a number; each text
-  // is read once, as a repair asks again and again.
+  // Only letters, and spaces or hyphens between them, spell a number; each
+  // text is read once, as a repair asks again and again.
   char32_t first = 0;
   size_t length = 1;
   for (size_t i = 0; i < word.size() && word.size() <= 40; i += length) {
-    if (!letter_at(word, i, &length) && (i == 0 || word[i] != ' ')) return {};
+    if (!letter_at(word, i, &length) &&
+        (i == 0 || (word[i] != ' ' && word[i] != '-'))) {
+      return {};
+    }
   }
   if (word.empty() || word.size() > 40 || decode(word, &first) == 0) return {};
   static std::map<std::string, std::vector<NumberReading>, std::less<>> read;
@@ -265,6 +279,7 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
       icu::StringPiece(word.data(), static_cast<int32_t>(word.size())));
   text.toLower(icu::Locale::getRoot());
   std::map<std::string, int> values;
+  icu::UnicodeString spelled;
   for (const SpelloutRow& row : kSpellout) {
     const icu::RuleBasedNumberFormat* rules =
         writes(row.script, first) ? spell_out(row.language) : nullptr;
@@ -275,7 +290,8 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
     UErrorCode status = U_ZERO_ERROR;
     const double read = value.getDouble(status);
     if (at.getIndex() != text.length() || U_FAILURE(status) ||
-        read != std::floor(read) || std::fabs(read) > 1e15) {
+        read != std::floor(read) || std::fabs(read) > 1e15 ||
+        letters_of(rules->format(read, spelled)) != letters_of(text)) {
       continue;
     }
     ++values[std::to_string(static_cast<long long>(read))];

@@ -52,7 +52,8 @@ std::string scaled(std::string text, int power);
 // Returns the values that word, a number spelled out in letters, has in
 // the languages whose script it is written in, by ICU's spell-out rules
 // ("ten", "zehn", "dix", "сто"), the most languages first; each as whole
-// digits. Empty where no language reads it.
+// digits. A value counts only where the rules spell it with the same
+// letters ("one fifty" is no 150). Empty where no language reads it.
 std::vector<NumberReading> spelled_readings(std::string_view word);
 
 #endif  // WIDGET_STOCK_NUMBER_DATA_H_

@@ -214,7 +214,10 @@ void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
   const std::string_view raw = line.substr(p->begin, p->end - p->begin);
   size_t length = 1;
   for (size_t i = 0; i < raw.size(); i += length) {
-    if (!letter_at(raw, i, &length) && (i == 0 || !is_blank(raw[i]))) return;
+    if (!letter_at(raw, i, &length) &&
+        (i == 0 || (!is_blank(raw[i]) && raw[i] != '-'))) {
+      return;
+    }
   }
   const std::vector<NumberReading> values = spelled_readings(raw);
   if (values.empty()) return;

@@ -57,6 +57,7 @@ long transactions_on(std::string_view line, bool any_word) {
     return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]));
   };
   long count = 0;
+  std::string last;  // the number in words that the words in front spell
   for (size_t i = 0; i < t.size(); ++i) {
     // A type capital behind small letters starts a word too: "50cP 30".
     const bool starts = !letter(i - 1) || (std::islower(t[i - 1]) &&
@@ -75,6 +76,11 @@ long transactions_on(std::string_view line, bool any_word) {
     if (i > 0 && is_digit(t[i - 1]) && !type && !capitalised) continue;
     const char next = j < t.size() ? t[j] : ' ';
     std::string itself = t.substr(i, j - i);
+    // A word of a number in words goes on it: "one hundred fifty".
+    const std::string longer = last + " " + itself;
+    const bool goes_on = !last.empty() && !spelled_readings(longer).empty();
+    last = goes_on ? longer : !spelled_readings(itself).empty() ? itself : "";
+    if (goes_on) continue;
     std::vector<Mistake> undone;
     repair_number(&itself, false, &undone);
     if (any_word &&
