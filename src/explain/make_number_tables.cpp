@@ -1,16 +1,23 @@
-// Writes the tables of how the world's languages scale and spell numbers,
-// read from ICU's locale data at build time, as C++ rows: the multipliers
+// Writes the tables of how the world writes numbers, read from ICU's
+// locale data at build time, as C++ rows: the distinct ways that locales
+// separate decimals and group digits, each with a locale that writes it
+// and how many do; the currency signs and codes that they write; the
+// multipliers
 // of CLDR's compact forms ("K", "Mio.", "万", "lakh") with the power of
 // ten each stands for and how many locales write it, and the languages
-// that have rules for numbers spelled out in words, with their script.
-// Reading them at run time would cost a diagnostic some 60 ms.
+// that have rules for numbers spelled out in words, with their script and
+// the letters that those spell with.
+// Reading them at run time would cost a diagnostic some 80 ms.
 // Usage: make_number_tables OUTPUT
 
 #include <unicode/compactdecimalformat.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
+#include <unicode/ucurr.h>
+#include <unicode/uenum.h>
 
 #include <cmath>
 #include <cstdio>
@@ -79,14 +86,102 @@ void add_multipliers(const icu::Locale& locale,
   for (const auto& row : own) ++(*seen)[row];
 }
 
-// Whether ICU has rules of its own for spelling out numbers in language,
-// not those of a language it falls back to.
-bool spells_out(const std::string& language) {
+// Returns the letters, in lower case, with which ICU's own rules spell out
+// the numbers 0 to 1000 and the powers of ten to 10^12 in language; empty
+// where it has no rules of its own, only those of a language it falls
+// back to. A word with another letter is no number in that language.
+std::string spelling_letters(const std::string& language) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::RuleBasedNumberFormat rules(icu::URBNF_SPELLOUT,
                                          icu::Locale(language.c_str()), status);
-  if (U_FAILURE(status)) return false;
-  return language == rules.getLocale(ULOC_ACTUAL_LOCALE, status).getLanguage();
+  if (U_FAILURE(status) ||
+      language != rules.getLocale(ULOC_ACTUAL_LOCALE, status).getLanguage()) {
+    return "";
+  }
+  std::set<UChar32> letters;
+  for (double n = 0; n <= 1e12; n = n < 1000 ? n + 1 : n * 10) {
+    icu::UnicodeString spelled;
+    rules.format(n, spelled);
+    for (int32_t i = 0; i < spelled.length(); i = spelled.moveIndex32(i, 1)) {
+      if (u_isalpha(spelled.char32At(i))) {
+        letters.insert(u_tolower(spelled.char32At(i)));
+      }
+    }
+  }
+  icu::UnicodeString all;
+  for (const UChar32 c : letters) all.append(c);
+  std::string text;
+  all.toUTF8String(text);
+  return text;
+}
+
+// Whether a person sees every character of text, and it has one: a sign
+// that holds a control, format or unassigned character, white space or
+// one that is ignored is none to find in a file.
+bool seen(const std::string& text) {
+  const icu::UnicodeString shown = icu::UnicodeString::fromUTF8(text);
+  for (int32_t i = 0; i < shown.length(); i = shown.moveIndex32(i, 1)) {
+    const UChar32 c = shown.char32At(i);
+    const int8_t type = u_charType(c);
+    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
+        type == U_UNASSIGNED || u_isUWhiteSpace(c) ||
+        u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+      return false;
+    }
+  }
+  return !shown.isEmpty();
+}
+
+// Writes the ways of writing numbers, one locale of each with the count
+// of locales that share it, and the currency signs and codes.
+void write_ways_and_signs(FILE* out) {
+  using Symbols = icu::DecimalFormatSymbols;
+  const auto symbol = [](const Symbols& symbols,
+                         Symbols::ENumberFormatSymbol s) {
+    std::string text;
+    symbols.getSymbol(s).toUTF8String(text);
+    return text;
+  };
+  std::map<std::string, std::pair<std::string, int>>
+      ways;  // key: locale, count
+  std::set<std::string> signs;
+  int32_t count = 0;
+  const icu::Locale* locales = icu::NumberFormat::getAvailableLocales(count);
+  for (int32_t i = 0; i < count; ++i) {
+    UErrorCode status = U_ZERO_ERROR;
+    const Symbols symbols(locales[i], status);
+    if (U_FAILURE(status)) continue;
+    signs.insert(symbol(symbols, Symbols::kCurrencySymbol));
+    signs.insert(symbol(symbols, Symbols::kIntlCurrencySymbol));
+    const std::string key = symbol(symbols, Symbols::kDecimalSeparatorSymbol) +
+                            " " +
+                            symbol(symbols, Symbols::kGroupingSeparatorSymbol) +
+                            " " + symbol(symbols, Symbols::kZeroDigitSymbol);
+    auto& way = ways[key];
+    if (way.second++ == 0) way.first = locales[i].getName();
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  UEnumeration* codes = ucurr_openISOCurrencies(UCURR_ALL, &status);
+  const char* code = nullptr;
+  while (U_SUCCESS(status) &&
+         (code = uenum_next(codes, nullptr, &status)) != nullptr) {
+    signs.insert(code);
+  }
+  uenum_close(codes);
+  std::fprintf(out, "const WayRow kWays[] = {\n");
+  for (const auto& [key, way] : ways) {
+    std::fprintf(out, "    {\"%s\", %d},\n", way.first.c_str(), way.second);
+  }
+  std::fprintf(out, "};\n\nconst char* const kSigns[] = {\n");
+  for (const std::string& sign : signs) {
+    if (!seen(sign)) continue;
+    std::fprintf(out, "    \"");
+    for (const char c : sign) {
+      std::fprintf(out, c == '"' || c == '\\' ? "\\%c" : "%c", c);
+    }
+    std::fprintf(out, "\",\n");
+  }
+  std::fprintf(out, "};\n\n");
 }
 
 }  // namespace
@@ -107,6 +202,7 @@ int main(int argc, char** argv) {
                "// Made at build time by make_number_tables from ICU %s's "
                "locale data.\n\n",
                U_ICU_VERSION);
+  write_ways_and_signs(out);
   std::fprintf(out, "const MultiplierRow kMultipliers[] = {\n");
   for (const auto& [row, count] : multipliers) {
     std::fprintf(out, "    {\"%s\", %d, %d},\n", row.first.c_str(), row.second,
@@ -114,9 +210,10 @@ int main(int argc, char** argv) {
   }
   std::fprintf(out, "};\n\nconst SpelloutRow kSpellout[] = {\n");
   for (const auto& [language, script] : all) {
-    if (spells_out(language)) {
-      std::fprintf(out, "    {\"%s\", \"%s\"},\n", language.c_str(),
-                   script.c_str());
+    const std::string letters = spelling_letters(language);
+    if (!letters.empty()) {
+      std::fprintf(out, "    {\"%s\", \"%s\", \"%s\"},\n", language.c_str(),
+                   script.c_str(), letters.c_str());
     }
   }
   std::fprintf(out, "};\n");

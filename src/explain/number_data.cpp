@@ -1,11 +1,8 @@
 #include "number_data.h"
 
-#include <unicode/dcfmtsym.h>
 #include <unicode/numfmt.h>
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
-#include <unicode/ucurr.h>
-#include <unicode/uenum.h>
 #include <unicode/uscript.h>
 
 #include <algorithm>
@@ -14,13 +11,16 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "characters.h"
 
 namespace {
 
 // The rows that make_number_tables read from ICU at build time.
+struct WayRow {
+  const char* locale;
+  int locales;
+};
 struct MultiplierRow {
   const char* affix;
   int power;
@@ -29,85 +29,32 @@ struct MultiplierRow {
 struct SpelloutRow {
   const char* language;
   const char* script;
+  const char* letters;  // lower case, each once
 };
 #include "number_tables.inc"
 
 // One way of writing numbers, that `locales` of ICU's locales share, and a
-// parser of its plain form.
+// parser of its plain form, which reads strictly.
 struct Way {
   int locales = 0;
   std::unique_ptr<icu::NumberFormat> parser;
 };
 
-struct NumberData {
-  std::vector<Way> ways;
-  std::set<std::string, std::less<>> signs;
-};
-
-std::string symbol(const icu::DecimalFormatSymbols& symbols,
-                   icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
-  std::string text;
-  symbols.getSymbol(which).toUTF8String(text);
-  return text;
-}
-
-// Reads the ways and the signs from every locale that ICU formats numbers
-// for, keeping one parser for each distinct decimal separator, grouping
-// separator and set of digits.
-NumberData load() {
-  NumberData data;
-  std::map<std::string, size_t> seen;
-  int32_t count = 0;
-  const icu::Locale* locales = icu::NumberFormat::getAvailableLocales(count);
-  using Symbols = icu::DecimalFormatSymbols;
-  for (int32_t i = 0; i < count; ++i) {
-    UErrorCode status = U_ZERO_ERROR;
-    const Symbols symbols(locales[i], status);
-    if (U_FAILURE(status)) continue;
-    data.signs.insert(symbol(symbols, Symbols::kCurrencySymbol));
-    data.signs.insert(symbol(symbols, Symbols::kIntlCurrencySymbol));
-    const std::string decimal =
-        symbol(symbols, Symbols::kDecimalSeparatorSymbol);
-    const std::string key = decimal + " " +
-                            symbol(symbols, Symbols::kGroupingSeparatorSymbol) +
-                            " " + symbol(symbols, Symbols::kZeroDigitSymbol);
-    const auto found = seen.emplace(key, data.ways.size());
-    if (!found.second) {
-      ++data.ways[found.first->second].locales;
-      continue;
+// Makes a parser of each way, once, at the first number read.
+const std::vector<Way>& ways() {
+  static const std::vector<Way> made = [] {
+    std::vector<Way> all;
+    for (const WayRow& row : kWays) {
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<icu::NumberFormat> parser(
+          icu::NumberFormat::createInstance(icu::Locale(row.locale), status));
+      if (U_FAILURE(status)) continue;
+      parser->setLenient(false);
+      all.push_back(Way{row.locales, std::move(parser)});
     }
-    std::unique_ptr<icu::NumberFormat> parser(
-        icu::NumberFormat::createInstance(locales[i], status));
-    if (U_FAILURE(status)) continue;
-    parser->setLenient(false);
-    data.ways.push_back(Way{1, std::move(parser)});
-  }
-  UErrorCode status = U_ZERO_ERROR;
-  UEnumeration* codes = ucurr_openISOCurrencies(UCURR_ALL, &status);
-  const char* code = nullptr;
-  while (U_SUCCESS(status) &&
-         (code = uenum_next(codes, nullptr, &status)) != nullptr) {
-    data.signs.insert(code);
-  }
-  uenum_close(codes);
-  // A sign is seen: one that holds a character a person does not see, or
-  // nothing, is no sign to find in a file.
-  for (auto sign = data.signs.begin(); sign != data.signs.end();) {
-    bool seen = !sign->empty();
-    for (size_t i = 0, length = 0; seen && i < sign->size(); i += length) {
-      char32_t c = 0;
-      length =
-          std::max<size_t>(decode(std::string_view(*sign).substr(i), &c), 1);
-      seen = !is_shown_as_code(c) && !u_isUWhiteSpace(static_cast<UChar32>(c));
-    }
-    sign = seen ? std::next(sign) : data.signs.erase(sign);
-  }
-  return data;
-}
-
-const NumberData& number_data() {
-  static const NumberData data = load();
-  return data;
+    return all;
+  }();
+  return made;
 }
 
 // Returns text as the file writes value: its digits, with '.' in place of
@@ -142,7 +89,7 @@ std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
   const icu::UnicodeString shown = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   std::map<std::string, int> values;
-  for (const Way& way : number_data().ways) {
+  for (const Way& way : ways()) {
     icu::Formattable value;
     icu::ParsePosition at(0);
     way.parser->parse(shown, value, at);
@@ -169,8 +116,9 @@ std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
 }
 
 bool is_currency_sign(std::string_view text) {
-  const auto& signs = number_data().signs;
-  return signs.find(text) != signs.end();
+  return std::binary_search(
+      std::begin(kSigns), std::end(kSigns), text,
+      [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 bool has_numeric_value(std::string_view text) {
@@ -270,7 +218,11 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
       return {};
     }
   }
-  if (word.empty() || word.size() > 40 || decode(word, &first) == 0) return {};
+  // A single letter spells no number in any language's rules here.
+  if (word.size() <= character_length(word) || word.size() > 40 ||
+      decode(word, &first) == 0) {
+    return {};
+  }
   static std::map<std::string, std::vector<NumberReading>, std::less<>> read;
   const auto known = read.find(word);
   if (known != read.end()) return known->second;
@@ -280,9 +232,17 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
   text.toLower(icu::Locale::getRoot());
   std::map<std::string, int> values;
   icu::UnicodeString spelled;
+  const icu::UnicodeString letters = letters_of(text);
   for (const SpelloutRow& row : kSpellout) {
+    const icu::UnicodeString spells_with =
+        icu::UnicodeString::fromUTF8(row.letters);
+    bool can = writes(row.script, first);
+    for (int32_t i = 0; can && i < letters.length();
+         i = letters.moveIndex32(i, 1)) {
+      can = spells_with.indexOf(letters.char32At(i)) >= 0;
+    }
     const icu::RuleBasedNumberFormat* rules =
-        writes(row.script, first) ? spell_out(row.language) : nullptr;
+        can ? spell_out(row.language) : nullptr;
     if (rules == nullptr) continue;
     icu::Formattable value;
     icu::ParsePosition at(0);

@@ -1,7 +1,9 @@
 // How the world writes numbers, from ICU's locale data: the distinct ways
-// that its locales separate decimals and group digits, and the currency
-// signs and codes that they write beside an amount. Loaded at the first
-// question, never by a run that shows no diagnostic; a few milliseconds.
+// that its locales separate decimals and group digits, the currency signs
+// and codes that they write beside an amount, the multipliers of their
+// compact forms, and numbers spelled out in words. The tables are read
+// from ICU at build time; parsers are made at the first question, never
+// by a run that shows no diagnostic.
 
 #ifndef WIDGET_STOCK_NUMBER_DATA_H_
 #define WIDGET_STOCK_NUMBER_DATA_H_
