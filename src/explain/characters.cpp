@@ -2,11 +2,13 @@
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uclean.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 std::size_t decode(std::string_view text, char32_t* c) {
   if (text.empty()) return 0;
@@ -50,6 +52,7 @@ bool is_shown_as_code(char32_t c) {
 }
 
 std::string name_of(char32_t c) {
+  release_icu_at_exit();
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
   char name[128];
@@ -96,6 +99,7 @@ bool is_upper(char32_t c) {
 }
 
 char32_t compatibility_of(char32_t c, bool* wide) {
+  release_icu_at_exit();
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
   icu::UnicodeString parts;
@@ -111,6 +115,7 @@ char32_t compatibility_of(char32_t c, bool* wide) {
 }
 
 std::string skeleton_of(std::string_view text) {
+  release_icu_at_exit();
   UErrorCode status = U_ZERO_ERROR;
   USpoofChecker* checker = uspoof_open(&status);
   char skeleton[64];
@@ -119,4 +124,11 @@ std::string skeleton_of(std::string_view text) {
       sizeof skeleton, &status);
   uspoof_close(checker);
   return U_SUCCESS(status) ? std::string(skeleton, length) : std::string();
+}
+
+void release_icu_at_exit() {
+  // Registered before the objects that it must outlive are made, so it
+  // runs after their destructors.
+  static const bool registered = std::atexit(u_cleanup) == 0;
+  (void)registered;
 }

@@ -60,4 +60,9 @@ char32_t compatibility_of(char32_t c, bool* wide);
 // ICU cannot say, or the skeleton is longer than 63 bytes.
 std::string skeleton_of(std::string_view text);
 
+// Has ICU release its caches when the process exits, after every object
+// made after this call is gone. Call before making an ICU object that
+// lives on, or using ICU data that it caches.
+void release_icu_at_exit();
+
 #endif  // WIDGET_STOCK_CHARACTERS_H_

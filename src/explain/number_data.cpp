@@ -42,6 +42,7 @@ struct Way {
 
 // Makes a parser of each way, once, at the first number read.
 const std::vector<Way>& ways() {
+  release_icu_at_exit();
   static const std::vector<Way> made = [] {
     std::vector<Way> all;
     for (const WayRow& row : kWays) {
@@ -168,6 +169,7 @@ namespace {
 
 // The spell-out rules of a language, made at their first use and kept.
 const icu::RuleBasedNumberFormat* spell_out(const char* language) {
+  release_icu_at_exit();
   static std::map<std::string, std::unique_ptr<icu::RuleBasedNumberFormat>>
       made;
   auto& rules = made[language];
