@@ -84,6 +84,21 @@ std::string as_written(std::string_view text, double value) {
   return "";
 }
 
+// Returns the values, each with how many locales or languages give it,
+// the most first; ties in the order of the values.
+std::vector<NumberReading> by_locales(
+    const std::map<std::string, int>& values) {
+  std::vector<NumberReading> readings;
+  for (const auto& [written, locales] : values) {
+    readings.push_back({written, locales});
+  }
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const NumberReading& a, const NumberReading& b) {
+                     return a.locales > b.locales;
+                   });
+  return readings;
+}
+
 }  // namespace
 
 std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
@@ -105,15 +120,7 @@ std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
     if (whole) written = written.substr(0, written.find('.'));
     values[written] += way.locales;
   }
-  std::vector<NumberReading> readings;
-  for (const auto& [written, locales] : values) {
-    readings.push_back({written, locales});
-  }
-  std::stable_sort(readings.begin(), readings.end(),
-                   [](const NumberReading& a, const NumberReading& b) {
-                     return a.locales > b.locales;
-                   });
-  return readings;
+  return by_locales(values);
 }
 
 bool is_currency_sign(std::string_view text) {
@@ -258,13 +265,5 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
     }
     ++values[std::to_string(static_cast<long long>(read))];
   }
-  std::vector<NumberReading> readings;
-  for (const auto& [written, languages] : values) {
-    readings.push_back({written, languages});
-  }
-  std::stable_sort(readings.begin(), readings.end(),
-                   [](const NumberReading& a, const NumberReading& b) {
-                     return a.locales > b.locales;
-                   });
-  return read[std::string(word)] = readings;
+  return read[std::string(word)] = by_locales(values);
 }

@@ -126,6 +126,10 @@ size_t letters(std::string_view t) {
   return kept;
 }
 
+// Whether t is a type letter on its own, which starts a transaction
+// though some locale writes it as a currency sign or a multiplier.
+bool lone_type(std::string_view t) { return t.size() == 1 && is_type(t[0]); }
+
 // Returns text less the blanks at its ends.
 std::string_view trimmed(std::string_view text) {
   const size_t a = text.find_first_not_of(kBlanks);
@@ -144,10 +148,9 @@ std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
   if (last == raw.npos) return {};
   const std::string_view behind = trimmed(raw.substr(last + 1));
   // A type letter there starts a transaction instead: "1.50P 30".
-  std::vector<Scale> scales =
-      behind.empty() || (behind.size() == 1 && is_type(behind[0]))
-          ? std::vector<Scale>()
-          : scales_of(behind);
+  std::vector<Scale> scales = behind.empty() || lone_type(behind)
+                                  ? std::vector<Scale>()
+                                  : scales_of(behind);
   if (!scales.empty() && is_currency_sign(behind)) scales.push_back({0, 1});
   if (!scales.empty()) {
     p->text.resize(p->text.size() - std::min(p->text.size(), letters(behind)));
@@ -211,15 +214,8 @@ void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
 // Reads p, where the line holds words of letters there, as a number
 // spelled out in the languages of its script, and notes it.
 void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
-  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  size_t length = 1;
-  for (size_t i = 0; i < raw.size(); i += length) {
-    if (!letter_at(raw, i, &length) &&
-        (i == 0 || (!is_blank(raw[i]) && raw[i] != '-'))) {
-      return;
-    }
-  }
-  const std::vector<NumberReading> values = spelled_readings(raw);
+  const std::vector<NumberReading> values =
+      spelled_readings(line.substr(p->begin, p->end - p->begin));
   if (values.empty()) return;
   r->note(kNumberWord, p->begin, p->end, field);
   if (values.size() == 1) {
@@ -245,7 +241,7 @@ void undo_currency(std::string_view line, Piece* p, Repair* r) {
     r->note(kCurrency, p->begin, p->begin + first);
     p->text.erase(0, letters(in_front));
   } else if (letters(behind) > 0 && is_currency_sign(behind) &&
-             !(behind.size() == 1 && is_type(behind[0]))) {
+             !lone_type(behind)) {
     r->note(kCurrency, p->begin + last + 1, p->end);
     p->text.resize(p->text.size() - letters(behind));
   }
@@ -397,9 +393,8 @@ bool repair_count(std::string_view line, char type, Repair* r) {
         before_number && (t.find_first_not_of("@:=/*~") == std::string::npos ||
                           t == "x" || t == "X");
     const bool sign = before_number && is_number_sign(t);
-    // A type letter on its own is a type, though it is a sign somewhere.
     const bool currency =
-        !(t.size() == 1 && is_type(t[0])) &&
+        !lone_type(t) &&
         is_currency_sign(line.substr(f[i].begin, f[i].end - f[i].begin));
     if (!currency && !between && !sign) continue;
     // No digits join across it.
@@ -455,7 +450,7 @@ bool repair_count(std::string_view line, char type, Repair* r) {
     const bool spelled =
         !spelled_readings(std::string(raw(f[i])) + " " + std::string(next))
              .empty();
-    if ((!scales && !spelled) || (next.size() == 1 && is_type(next[0]))) {
+    if ((!scales && !spelled) || lone_type(next)) {
       continue;
     }
     f[i].text += f[i + 1].text;
