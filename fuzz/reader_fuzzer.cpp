@@ -150,11 +150,13 @@ void check_diagnostic(const Diagnostic& d,
   check(!d.suggestion.certain ||
             HoldsBetweenGoodLines(line, d.suggestion, transactions_on(line)),
         "an edit offered holds on the file");
-  // A removal takes away no digit, so no number's value: zeros behind a
-  // point ("5.00") leave it as it was.
+  // A removal takes away no digit of a field, so no number's value: zeros
+  // behind a point ("5.00") leave it as it was. The part in front of the
+  // type ("1. S 2") is no field.
   const Suggestion& edit = d.suggestion;
+  const bool in_front = edit.begin <= line.find_first_not_of(" \t");
   const std::string removed =
-      edit.certain && edit.text.empty() && !edit.whole_line &&
+      edit.certain && edit.text.empty() && !edit.whole_line && !in_front &&
               edit.end <= line.size()
           ? line.substr(edit.begin, edit.end - edit.begin)
           : "";
