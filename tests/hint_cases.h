@@ -100,6 +100,14 @@ const HintCase kLineCases[] = {
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "';150;1,50'; the fields are separated by spaces: write R 150 1.50 in "
      "place of 'R;150;1,50'"},
+    {"R, 150, 1,50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found ','; "
+     "the fields are separated by spaces: write R 150 1.50 in place of 'R, "
+     "150, 1,50'"},
+    {"R,1,500,1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "',1,500,1.50'; the fields are separated by spaces: write R 1500 1.50 in "
+     "place of 'R,1,500,1.50'"},
     {"R|150|1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "'|150|1.50'; the fields are separated by spaces: write R 150 1.50 in "

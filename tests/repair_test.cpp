@@ -25,6 +25,9 @@ TEST(RepairTest, RepairsTheLineAsAWhole) {
       {"| R | 150 | 1.50 |", 0, "R 150 1.50", true},
       {"R 150, 1.50,", 'R', "R 150 1.50", true},
       {"R 1 500 000 2,50", 'R', "R 1500000 2.50", true},
+      {"R 12 5000 2.50", 'R', "R 12 5000", true},  // no locale groups "12 5000"
+      {"R,1,500,1.50", 'R', "R 1500 1.50", true},
+      {"R,150,1.50,2", 'R', "R 150 1.50", true},  // "1.50,2" is no number
       {"R 1\xe2\x80\xaf"
        "500 2.50",
        'R', "R 1500 2.50", true},

@@ -102,6 +102,7 @@ std::vector<NumberReading> by_locales(
 }  // namespace
 
 std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
+  if (text.size() > kNumberBytes) return {};
   const icu::UnicodeString shown = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   std::map<std::string, int> values;
@@ -221,14 +222,15 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
   // text is read once, as a repair asks again and again.
   char32_t first = 0;
   size_t length = 1;
-  for (size_t i = 0; i < word.size() && word.size() <= 40; i += length) {
+  for (size_t i = 0; i < word.size() && word.size() <= kNumberBytes;
+       i += length) {
     if (!letter_at(word, i, &length) &&
         (i == 0 || (word[i] != ' ' && word[i] != '-'))) {
       return {};
     }
   }
   // A single letter spells no number in any language's rules here.
-  if (word.size() <= character_length(word) || word.size() > 40 ||
+  if (word.size() <= character_length(word) || word.size() > kNumberBytes ||
       decode(word, &first) == 0) {
     return {};
   }

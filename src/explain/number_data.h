@@ -8,6 +8,7 @@
 #ifndef WIDGET_STOCK_NUMBER_DATA_H_
 #define WIDGET_STOCK_NUMBER_DATA_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,14 @@ struct NumberReading {
   int locales;
 };
 
+// A number's text longer than this is not read: no person writes one.
+constexpr size_t kNumberBytes = 40;
+
 // Returns the distinct values that text, digits with separators in ASCII
 // ("1,500", "1.234,50", "1'500"), has in the ways that ICU's locales write
 // numbers, read strictly: the most locales first, ties by value. Only whole
-// values where whole is set. Empty where no locale reads it whole.
+// values where whole is set. Empty where no locale reads it whole, and
+// for text longer than kNumberBytes.
 std::vector<NumberReading> readings_of(std::string_view text, bool whole);
 
 // Whether text, standing in front of or behind an amount, is a currency

@@ -80,10 +80,6 @@ bool undo_exponent(std::string* t, bool whole) {
   *t = t->substr(0, e) + std::string(t->back() - '0', '0');
   return true;
 }
-// A number's text longer than this is not read for its separators: no
-// person writes one.
-constexpr size_t kNumberBytes = 40;
-
 // Undoes the separators in t, '.', ',' and '\'', as ICU's locales read
 // them: one value is written, with the mistakes that it undoes; two are
 // kAmbiguousComma, and go to *readings unless it is null.
@@ -99,7 +95,7 @@ void undo_separators(std::string* t, bool whole, std::vector<Mistake>* undone,
   const bool point_behind = whole && marks > 1 && t->back() == '.';
   const std::string_view text(t->data(), t->size() - point_behind);
   if (marks == 0 || (marks == 1 && !whole && t->find('.') != t->npos) ||
-      text.size() > kNumberBytes || text.empty() || !is_digit(text.back()) ||
+      text.empty() || !is_digit(text.back()) ||
       !starts_number(text[0] == ',' ? "." + std::string(text.substr(1))
                                     : std::string(text))) {
     return;

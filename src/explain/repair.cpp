@@ -33,9 +33,6 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   const int after =
       behind.empty() ? ' ' : static_cast<unsigned char>(behind[0]);
   const bool between_digits = is_digit(before) && is_digit(after);
-  // Three digits, and no more, behind it: "1'500".
-  const bool groups = behind.size() >= 3 && all_digits(behind.substr(0, 3)) &&
-                      (behind.size() == 3 || !is_digit(behind[3]));
   // A digit on one side, and no letter on either.
   const bool beside_digits = (is_digit(before) || is_digit(after)) &&
                              std::isalpha(before) == 0 &&
@@ -62,10 +59,10 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if ((c == '\'' || c == U'\u2019' || c == U'\u00b7') &&
              between_digits) {
     // Between digits an apostrophe or a raised dot separates thousands, or
-    // stands for the decimal point: "1'500", "1'50", "1·50".
+    // stands for the decimal point: "1'500", "1'50", "1·50". As typed, the
+    // locales' readings of the number say which.
     r->note(kApostropheBetweenDigits, begin, end);
-    if (reading == Reading::kSignAsPoint) c = kSignPoint;
-    if (reading != Reading::kSignAsPoint && groups) m = kGrouping;
+    c = reading == Reading::kSignAsPoint ? kSignPoint : '\'';
   } else if (c == U'\u2019') {
     c = '\'';
   } else if (c != '\'' && u_hasBinaryProperty(u, UCHAR_QUOTATION_MARK)) {
@@ -92,7 +89,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     if (reading == Reading::kPipeAsOne) c = '1';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kLineBreak || m == kInvisible || m == kCurrency || m == kGrouping) {
+  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;
@@ -249,25 +246,23 @@ void undo_currency(std::string_view line, Piece* p, Repair* r) {
 
 // Line repair: its fields, its type and their count.
 
-// Whether the ',' at plain[i] groups digits: a digit in front, three behind.
-bool groups_digits(std::string_view plain, size_t i) {
-  const auto digit = [plain](size_t k) {
-    return k < plain.size() && is_digit(plain[k]);
+// Returns, for each byte of plain, whether it is a ',' inside a number
+// that some locale reads: with the digits and points up to the next
+// comma on either side, "1,500" and "150,5" read, "150,1.50" does not.
+std::vector<bool> commas_in_numbers(std::string_view plain) {
+  std::vector<bool> inside(plain.size());
+  const auto part = [plain](size_t k) {
+    return k < plain.size() && (is_digit(plain[k]) || plain[k] == '.');
   };
-  return i > 0 && digit(i - 1) && digit(i + 1) && digit(i + 2) &&
-         digit(i + 3) && !digit(i + 4);
-}
-
-// Whether the ',' at plain[i] stands between digits as a decimal comma: no
-// number with a point follows it in its word, as in "150,1.50".
-bool is_decimal_comma(std::string_view plain, size_t i) {
-  if (i == 0 || i + 1 == plain.size() || !is_digit(plain[i - 1]) ||
-      !is_digit(plain[i + 1])) {
-    return false;
+  for (size_t i = 1; i + 1 < plain.size(); ++i) {
+    if (plain[i] != ',' || !is_digit(plain[i - 1]) || !is_digit(plain[i + 1]))
+      continue;
+    size_t a = i, b = i + 1;
+    while (a > 0 && part(a - 1) && b - a <= kNumberBytes) --a;
+    while (part(b) && b - a <= kNumberBytes) ++b;
+    inside[i] = !readings_of(plain.substr(a, b - a), false).empty();
   }
-  const size_t word_end =
-      std::min(plain.find_first_of(kBlanks, i), plain.size());
-  return plain.find_first_of(".,", i + 1) >= word_end;
+  return inside;
 }
 
 // The character that separates the fields besides white space: ';' or '|'
@@ -276,12 +271,13 @@ bool is_decimal_comma(std::string_view plain, size_t i) {
 char separator_of(std::string_view plain, size_t needed) {
   bool quoted = false, comma = false, loose = false;
   size_t words = 0;
+  const std::vector<bool> in_number = commas_in_numbers(plain);
   for (size_t i = 0; i < plain.size(); ++i) {
     const char c = plain[i];
     quoted = quoted != (c == '"');
     if (quoted || c == '"') continue;
     if (c == ';' || c == '|') return c;
-    if (c == ',' && !groups_digits(plain, i) && !is_decimal_comma(plain, i)) {
+    if (c == ',' && !in_number[i]) {
       const auto blank = [plain](size_t k) {
         return k >= plain.size() || is_blank(plain[k]) || plain[k] == ',';
       };
@@ -301,11 +297,11 @@ void split(char separator, Repair* r) {
   const std::string& plain = r->plain;
   Piece field{"", 0, 0, true};
   bool quoted = false, open = false;
+  const std::vector<bool> in_number = commas_in_numbers(plain);
   for (size_t i = 0; i <= plain.size(); ++i) {
     const char c = i < plain.size() ? plain[i] : ' ';
     quoted = quoted != (c == '"');
-    const bool separates =
-        separator != '\0' && c == separator && !groups_digits(plain, i);
+    const bool separates = separator != '\0' && c == separator && !in_number[i];
     if (quoted || (!is_blank(c) && !separates)) {
       if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
       if (c != '"') field.text += c;
@@ -405,15 +401,17 @@ bool repair_count(std::string_view line, char type, Repair* r) {
             f[i].begin, f[i].end, field_of(type, i));
     f.erase(f.begin() + static_cast<long>(i--));
   }
+  // Numbers that a space separates are one where the locales read them so:
+  // "1 500", "12 345 678,50". A number joined keeps its spaces to be read.
+  std::string run;
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {
-    const std::string& head = f[i].text;
-    const std::string_view next = f[i + 1].text;
-    if (!f[i + 1].spaced || (head.size() - sign_of(head) > 3 && joined != i) ||
-        !all_digits(std::string_view(head).substr(sign_of(head))) ||
-        !all_digits(next.substr(0, 3)) || next.size() < 3 ||
-        (next.size() > 3 && next[3] != '.' && next[3] != ',')) {
+    const std::string& head = joined == i ? run : f[i].text;
+    const std::string& next = f[i + 1].text;
+    if (!f[i + 1].spaced || head.size() + next.size() > kNumberBytes ||
+        readings_of(head + " " + next, false).empty()) {
       continue;
     }
+    run = head + " " + next;
     r->note(kSpacedGroups, f[i].end, f[i + 1].end);
     f[i].text += next;
     f[i].end = f[i + 1].end;
