@@ -100,6 +100,9 @@ const HintCase kLineCases[] = {
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "';150;1,50'; the fields are separated by spaces: write R 150 1.50 in "
      "place of 'R;150;1,50'"},
+    {"R 1,20,000.00",
+     "1:4: warning: the quantity ends where ',20,000.00' begins; a quantity is "
+     "a whole number"},
     {"R, 150, 1,50",
      "1:2: error: expected a quantity (a whole number) after 'R', found ','; "
      "the fields are separated by spaces: write R 150 1.50 in place of 'R, "

@@ -1,5 +1,7 @@
 #include "transaction_count.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -8,9 +10,7 @@
 
 #include "characters.h"
 #include "number_data.h"
-#include "number_repair.h"
 #include "number_text.h"
-#include "repair.h"
 #include "transaction_reader.h"
 
 long transactions_read(std::string_view text) {
@@ -35,24 +35,69 @@ bool reads_cleanly(std::string_view line) {
   return transactions_read(std::string(line) + "\n") >= 0;
 }
 
-long transactions_on(std::string_view line, bool any_word) {
-  // Characters that a person does not see, or sees as a line end, part
-  // words; a capital of another script may be a type ("Р", Cyrillic ER).
+namespace {
+
+// Returns line as a person sees it, in ASCII, for counting: a currency
+// sign goes; a character that they do not see, or see as a line end or a
+// space, is a space; a wide form is its ASCII character, a digit of any
+// script its digit, a capital of another script 'R' (it may be a type:
+// "Р", Cyrillic ER), any other letter 'x', and anything else, a byte where
+// no character starts included, '\x80', which is neither.
+std::string as_seen(std::string_view line) {
   std::string seen;
   for (size_t i = 0, length = 0; i < line.size(); i += length) {
     char32_t c = 0;
     length = std::max<size_t>(decode(line.substr(i), &c), 1);
-    if (c >= 0x80 && (is_shown_as_code(c) || c == 0x85)) {
+    bool wide = false;
+    const char32_t narrow = compatibility_of(c, &wide);
+    if (wide) c = narrow;
+    const auto u = static_cast<UChar32>(c);
+    const int8_t type = u_charType(u);
+    if (type == U_CURRENCY_SYMBOL) {
+      continue;  // glued to its number: "US$1,50" is a code and a number
+    } else if (c < 0x80) {
+      seen += static_cast<char>(c);
+    } else if (is_shown_as_code(c) || c == 0x85 || type == U_SPACE_SEPARATOR ||
+               type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR) {
       seen += ' ';
-    } else if (c >= 0x80 && is_upper(c)) {
+    } else if (u_charDigitValue(u) >= 0) {
+      seen += static_cast<char>('0' + u_charDigitValue(u));
+    } else if (is_upper(c)) {
       seen += 'R';
     } else {
-      seen += line.substr(i, length);
+      seen += u_hasBinaryProperty(u, UCHAR_ALPHABETIC) ? 'x' : '\x80';
     }
   }
-  Repair r;
-  to_plain(seen, Reading::kAsTyped, &r);
-  const std::string& t = r.plain;
+  return seen;
+}
+
+// Whether word, which starts with a letter, is digits with letters that
+// look like digits, of either case, by ICU's table of confusable
+// characters: "l50", "o1".
+bool looks_like_digits(std::string_view word) {
+  static const std::vector<bool> like_digit = [] {
+    const std::string digits = skeleton_of("0123456789.,");
+    std::vector<bool> like(128);
+    for (int c = 1; c < 128; ++c) {
+      for (const int form : {c, std::toupper(c)}) {
+        const std::string skeleton = skeleton_of(std::string(1, char(form)));
+        like[c] =
+            like[c] || (!skeleton.empty() &&
+                        skeleton.find_first_not_of(digits) == skeleton.npos);
+      }
+    }
+    return like;
+  }();
+  return word.find_first_of("0123456789") != word.npos &&
+         std::all_of(word.begin(), word.end(), [](char c) {
+           return static_cast<unsigned char>(c) < 128 && like_digit[c];
+         });
+}
+
+}  // namespace
+
+long transactions_on(std::string_view line, bool any_word) {
+  const std::string t = as_seen(line);
   const auto letter = [&t](size_t i) {
     return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]));
   };
@@ -75,24 +120,21 @@ long transactions_on(std::string_view line, bool any_word) {
     const bool capitalised = std::isupper(t[i]) && j > i + 1;
     if (i > 0 && is_digit(t[i - 1]) && !type && !capitalised) continue;
     const char next = j < t.size() ? t[j] : ' ';
-    std::string itself = t.substr(i, j - i);
+    const std::string itself = t.substr(i, j - i);
     // A word of a number in words goes on it: "one hundred fifty".
     const std::string longer = last + " " + itself;
     const bool goes_on = !last.empty() && !spelled_readings(longer).empty();
     last = goes_on ? longer : !spelled_readings(itself).empty() ? itself : "";
     if (goes_on) continue;
-    std::vector<Mistake> undone;
-    repair_number(&itself, false, &undone);
     if (any_word &&
         (((next == '=' || next == ':' || is_digit(next)) && !type) ||
-         (!type && is_currency_sign(t.substr(i, j - i))) ||
-         starts_number(itself) || !spelled_readings(itself).empty())) {
+         (!type && is_currency_sign(itself)) ||
+         !spelled_readings(itself).empty())) {
       continue;
     }
     while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;
-    std::string word = t.substr(j, t.find_first_of(" \t,;|", j) - j);
-    repair_number(&word, false, &undone);
-    count += j < t.size() && (is_digit(t[j]) || starts_number(word) ||
+    const std::string word = t.substr(j, t.find_first_of(" \t,;|", j) - j);
+    count += j < t.size() && (is_digit(t[j]) || looks_like_digits(word) ||
                               !spelled_readings(word).empty());
   }
   return count;
