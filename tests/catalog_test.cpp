@@ -9,15 +9,6 @@
 
 namespace {
 
-// The first line of the first diagnostic for file.
-std::string FirstLineOf(const std::string& file) {
-  std::string first;
-  ForEachProblem(file, [&first](const Diagnostic& d) {
-    if (first.empty()) first = format_first_line(d);
-  });
-  return first;
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() &&
          text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -244,40 +235,6 @@ TEST(CatalogTest, AMarkThatMayMeanTwoThingsIsReadBothWays) {
        "U+03A1 GREEK CAPITAL LETTER RHO is not a Latin letter"},
   };
   ExpectHints(cases);
-}
-
-// A cause of the file or the line as a whole is named only where it holds:
-// a header row on the first line alone, a spreadsheet or a byte-order mark
-// at the start of the file alone.
-TEST(CatalogTest, WholeFileAndLineCausesFireOnlyWhereTheyHold) {
-  const struct {
-    std::string file;
-    std::string first;
-  } cases[] = {
-      {"Quantity Price\n \n",
-       "transaction.txt:1:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'Quantity'; a header "
-       "row: remove this line"},
-      {"S 1\nQuantity Price\n \n",
-       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'Quantity'; a "
-       "heading or a date on a line of its own: remove this line"},
-      {"PK\x03\x04\n \n",
-       "transaction.txt:1:1: error: this is a spreadsheet or other binary "
-       "file, not text: save it as plain text"},
-      {"S 1\nPK\x03\x04\n \n",
-       "transaction.txt:2:1: error: expected a discount in percent (a whole "
-       "number) after 'P', found 'K\\x03\\x04'"},
-      {"S 1\n\xef\xbb\xbfS 2\n \n",
-       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found '<U+FEFF>S' "
-       "(U+FEFF); an invisible character: remove '<U+FEFF>'"},
-      {"S 1\nEnding\n \n",
-       "transaction.txt:2:1: error: expected a transaction type ('R', 'S' or "
-       "'P') or a space that ends the transactions, found 'Ending'; a heading "
-       "or a date on a line of its own: remove this line"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.first, FirstLineOf(c.file)) << c.file;
 }
 
 }  // namespace

@@ -265,4 +265,13 @@ inline void ForEachProblem(const std::string& text,
   });
 }
 
+// The first line of the first diagnostic for file.
+inline std::string FirstLineOf(const std::string& file) {
+  std::string first;
+  ForEachProblem(file, [&first](const Diagnostic& d) {
+    if (first.empty()) first = format_first_line(d);
+  });
+  return first;
+}
+
 #endif  // WIDGET_STOCK_TESTS_TEST_SUPPORT_H_

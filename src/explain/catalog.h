@@ -87,20 +87,6 @@ struct Spot {
   bool left_line = false;    // a number was looked for on the lines below
 };
 
-// A cause of a problem that the file or the line shows as a whole: its
-// words, whether it is about the whole file, and whether its fix is to
-// remove the line.
-struct LineCause {
-  std::string cause;
-  std::string advice;
-  bool whole_file = false;
-  bool removes_line = false;
-};
-
-// Finds the cause of spot's problem that the file or the line shows as a
-// whole: a file of another kind, a header row, a comment, a heading, an
-// empty line, ... Returns whether one does, into *found.
-bool line_cause(const Spot& spot, LineCause* found);
 // Sets the cause of a problem that nothing else names, where one is known
 // from the problem alone: a number that is missing, a word for a number.
 void last_resort(const Spot& spot, std::string* cause, std::string* advice);

@@ -7,6 +7,7 @@
 #include "catalog.h"
 #include "characters.h"
 #include "edit.h"
+#include "line_shape.h"
 #include "number_text.h"
 #include "repair.h"
 #include "transaction_count.h"

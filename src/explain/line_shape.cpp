@@ -4,7 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "characters.h"
 #include "number_text.h"
+#include "transaction_count.h"
 
 bool starts_with(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
@@ -74,4 +76,92 @@ bool is_heading(std::string_view line) {
     at = next + 1;
   }
   return parts == 3;
+}
+
+namespace {
+
+// Causes known from the file or the line alone, each with whether it fits
+// a spot; where several fit, the first is named.
+// Where removes_line is set, the fix is to remove the line, offered as an
+// edit where that holds; the advice stands where it does not.
+const struct {
+  bool whole_file;
+  bool (*fits)(const Spot& s);
+  const char* cause;
+  const char* advice;
+  bool removes_line;
+} kRows[] = {
+    {false,
+     [](const Spot& s) {
+       return s.starts_file && starts_with(s.line, "\xef\xbb\xbf");
+     },
+     "a byte-order mark", "save the file without it", false},
+    {true,
+     [](const Spot& s) {
+       return s.starts_file && (starts_with(s.line, "PK\x03\x04") ||
+                                starts_with(s.line, "\xd0\xcf\x11\xe0"));
+     },
+     "this is a spreadsheet or other binary file, not text",
+     "save it as plain text", false},
+    {true,
+     [](const Spot& s) {
+       return starts_with(s.line, "\xff\xfe") ||
+              starts_with(s.line, "\xfe\xff") || has_wide_text(s.line);
+     },
+     "this file is in UTF-16 or UTF-32", "save it as UTF-8", false},
+    {false, [](const Spot& s) { return !is_utf8(s.line); }, "not UTF-8 text",
+     "save the file as UTF-8", false},
+    {true, [](const Spot& s) { return s.starts_file && is_markup(s.line); },
+     "this is a JSON, XML or HTML file",
+     "save the transactions as plain text, one a line", false},
+    {false,
+     [](const Spot& s) {
+       return s.problem == ProblemKind::kUnknownType &&
+              starts_with_word(s.line, "end|eof|stop|done|quit|exit|.|");
+     },
+     "to end the transactions, start a line with a space", "", false},
+    {false, [](const Spot& s) { return s.starts_file && is_header(s.line); },
+     "a header row", "the file has none", true},
+    {false,
+     [](const Spot& s) {
+       return starts_with_word(s.line, "total|totals|sum|subtotal|");
+     },
+     "a totals row", "the file has none", true},
+    {false,
+     [](const Spot& s) {
+       return s.line.empty() && s.problem == ProblemKind::kUnknownType;
+     },
+     "an empty line", "remove it", true},
+    {false, [](const Spot& s) { return s.line.substr(s.at, 1) == "\r"; },
+     "a file with CR-only line ends", "save it with LF or CR LF line ends",
+     false},
+    {false,
+     [](const Spot& s) {
+       return s.problem == ProblemKind::kUnknownType &&
+              (starts_with(s.line, "#") || starts_with(s.line, "//") ||
+               starts_with(s.line, ";") || starts_with(s.line, "--"));
+     },
+     "a comment", "the file has none", true},
+    {false,
+     [](const Spot& s) {
+       return starts_with(s.line, "```") || starts_with(s.line, "~~~");
+     },
+     "a Markdown code fence", "the file has none", true},
+    {false,
+     [](const Spot& s) {
+       return s.problem == ProblemKind::kUnknownType && s.at == 0 &&
+              is_heading(s.line) && transactions_on(s.line, true) == 0;
+     },
+     "a heading or a date on a line of its own", "the file has none", true},
+};
+
+}  // namespace
+
+bool line_cause(const Spot& spot, LineCause* found) {
+  for (const auto& row : kRows) {
+    if (!row.fits(spot)) continue;
+    *found = LineCause{row.cause, row.advice, row.whole_file, row.removes_line};
+    return true;
+  }
+  return false;
 }

@@ -1,11 +1,15 @@
-// What a line looks like as a whole, for the causes that the file or the
-// line shows: the start of a file of another kind, a header row, a first
-// word from a list.
+// What a line looks like as a whole, and the causes that the file or the
+// line shows by it: the start of a file of another kind, a header row, a
+// comment, a first word from a list. Each cause is a row of a table: what
+// it fits, its words, and whether its fix is to remove the line.
 
 #ifndef WIDGET_STOCK_LINE_SHAPE_H_
 #define WIDGET_STOCK_LINE_SHAPE_H_
 
+#include <string>
 #include <string_view>
+
+#include "catalog.h"
 
 // Whether text starts with start.
 bool starts_with(std::string_view text, std::string_view start);
@@ -28,5 +32,20 @@ bool is_header(std::string_view line);
 // digit, as is_header() says, or a date ("2026-03-01", "1/3/2026"), and no
 // digit behind it.
 bool is_heading(std::string_view line);
+
+// A cause of a problem that the file or the line shows as a whole: its
+// words, whether it is about the whole file, and whether its fix is to
+// remove the line.
+struct LineCause {
+  std::string cause;
+  std::string advice;
+  bool whole_file = false;
+  bool removes_line = false;
+};
+
+// Finds the cause of spot's problem that the file or the line shows as a
+// whole: a file of another kind, a header row, a comment, a heading, an
+// empty line, ... Returns whether one does, into *found.
+bool line_cause(const Spot& spot, LineCause* found);
 
 #endif  // WIDGET_STOCK_LINE_SHAPE_H_
