@@ -1,247 +1,19 @@
 #include "repair.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 
-#include "characters.h"
+#include "field_readings.h"
 #include "number_data.h"
 #include "number_text.h"
+#include "plain_text.h"
 
 namespace {
-
-// A sign read as the decimal point, until the number around it is
-// repaired: no repair takes it for a thousands separator.
-constexpr char kSignPoint = '\x01';
 
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
   });
-}
-
-// Writes c at the end of r->plain as the ASCII character it stands for,
-// noting the mistake that shows, or nothing for a character that goes;
-// before is the byte in front of it, a space at the line's start, and
-// behind the bytes behind it.
-// Other characters stay as they are, and keep the repair from reading.
-void add_plain(char32_t c, size_t begin, size_t end, int before,
-               std::string_view behind, Reading reading, Repair* r) {
-  const int after =
-      behind.empty() ? ' ' : static_cast<unsigned char>(behind[0]);
-  const bool between_digits = is_digit(before) && is_digit(after);
-  // A digit on one side, and no letter on either.
-  const bool beside_digits = (is_digit(before) || is_digit(after)) &&
-                             std::isalpha(before) == 0 &&
-                             std::isalpha(after) == 0;
-  bool wide = false;
-  const char32_t narrow = c >= 0x80 ? compatibility_of(c, &wide) : c;
-  if (wide) {
-    r->note(kFullWidth, begin, end);
-    c = narrow;
-  }
-  const auto u = static_cast<UChar32>(c);
-  const int8_t category = u_charType(u);
-  Mistake m = kNoMistake;
-  if (category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR ||
-      c == 0x85) {
-    m = kLineBreak;  // a line end that the reading does not take for one
-  } else if (c >= 0x80 && is_shown_as_code(c)) {
-    m = kInvisible;
-  } else if (c >= 0x80 && category == U_SPACE_SEPARATOR) {
-    m = kOtherSpace;
-    c = ' ';
-  } else if (c == U'\u00a2') {
-    c = 'c';  // a cent sign, read as cents where the price is
-  } else if ((c == '\'' || c == U'\u2019' || c == U'\u00b7') &&
-             between_digits) {
-    // Between digits an apostrophe or a raised dot separates thousands, or
-    // stands for the decimal point: "1'500", "1'50", "1·50". As typed, the
-    // locales' readings of the number say which.
-    r->note(kApostropheBetweenDigits, begin, end);
-    c = reading == Reading::kSignAsPoint ? kSignPoint : '\'';
-  } else if (c == U'\u2019') {
-    c = '\'';
-  } else if (c != '\'' && u_hasBinaryProperty(u, UCHAR_QUOTATION_MARK)) {
-    m = kQuotes;
-    c = '"';
-  } else if (category == U_CURRENCY_SYMBOL) {
-    // Between digits a sign may stand for the decimal point: "1€50".
-    m = kCurrency;
-    if (between_digits) r->note(kSignBetweenDigits, begin, end);
-    if (between_digits && reading == Reading::kSignAsPoint) {
-      m = kNoMistake;
-      c = kSignPoint;
-    }
-  } else if (c >= 0x80 && u_charDigitValue(u) >= 0) {
-    m = kOtherDigits;
-    c = U'0' + static_cast<char32_t>(u_charDigitValue(u));
-  } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) &&
-             is_digit(after) && !is_digit(before)) {
-    m = kDash;
-    c = '-';
-  } else if (c == '|' && beside_digits) {
-    // It may separate fields or stand for the digit 1: "S |00".
-    r->note(kPipeBesideDigits, begin, end);
-    if (reading == Reading::kPipeAsOne) c = '1';
-  }
-  if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
-    // A character that goes belongs to the word it is glued to.
-    if (!r->plain.empty() && !is_blank(r->plain.back())) {
-      r->ends.back() = end;
-    } else if (r->pending == std::string::npos) {
-      r->pending = begin;
-    }
-    return;
-  }
-  // Any quote stays as '"', which splits no field and reads as nothing;
-  // another character outside printable ASCII reads as no number.
-  // A letter of another script stands as a letter: "Réception" is a word.
-  if (m == kNoMistake && c >= 0x80 && u_hasBinaryProperty(u, UCHAR_ALPHABETIC))
-    c = 'x';
-  const bool plain = (c >= 0x20 && c < 0x7f) || c == '\t' || c == kSignPoint;
-  r->plain += plain ? static_cast<char>(c) : '\x80';
-  r->begins.push_back(std::min(begin, r->pending));
-  r->ends.push_back(end);
-  r->pending = std::string::npos;
-}
-
-// Returns how many characters of t stand in a field's text: all but
-// currency symbols, blanks and those that a person does not see.
-size_t letters(std::string_view t) {
-  size_t kept = 0;
-  for (size_t i = 0, length = 0; i < t.size(); i += length) {
-    char32_t c = 0;
-    length = std::max<size_t>(decode(t.substr(i), &c), 1);
-    kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL &&
-            !is_shown_as_code(c) && !is_blank(static_cast<int>(c));
-  }
-  return kept;
-}
-
-// Whether t is a type letter on its own, which starts a transaction
-// though some locale writes it as a currency sign or a multiplier.
-bool lone_type(std::string_view t) { return t.size() == 1 && is_type(t[0]); }
-
-// Returns text less the blanks at its ends.
-std::string_view trimmed(std::string_view text) {
-  const size_t a = text.find_first_not_of(kBlanks);
-  return a == text.npos
-             ? std::string_view()
-             : text.substr(a, text.find_last_not_of(kBlanks) + 1 - a);
-}
-
-// Takes from p a multiplier that stands behind its digits in line ("2万",
-// "1.5K", "2 Mio."), and returns what the world's locales read it as.
-// A currency sign that is a multiplier too ("K") is read as one that
-// multiplies by 1, by one locale.
-std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
-  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  const size_t last = raw.find_last_of("0123456789");
-  if (last == raw.npos) return {};
-  const std::string_view behind = trimmed(raw.substr(last + 1));
-  // A type letter there starts a transaction instead: "1.50P 30".
-  std::vector<Scale> scales = behind.empty() || lone_type(behind)
-                                  ? std::vector<Scale>()
-                                  : scales_of(behind);
-  if (!scales.empty() && is_currency_sign(behind)) scales.push_back({0, 1});
-  if (!scales.empty()) {
-    p->text.resize(p->text.size() - std::min(p->text.size(), letters(behind)));
-  }
-  return scales;
-}
-
-// Multiplies p, a number read as readings of a multiplier say, and notes
-// it: one value is written; two, or one that is not whole where a whole
-// number is, are a question or no text.
-void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
-                     Repair* r) {
-  const bool whole = field != Field::kPriceOfR;
-  r->note(kMultiplier, p->begin, p->end, field);
-  std::vector<NumberReading> values;
-  const std::string& t = p->text;
-  const bool number =
-      starts_number(t) &&
-      t.find_first_not_of("0123456789.", sign_of(t)) == std::string::npos &&
-      std::count(t.begin(), t.end(), '.') <= 1;
-  for (const Scale& s : scales) {
-    const std::string value = number ? scaled(t, s.power) : "";
-    if (!value.empty() && !(whole && value.find('.') != value.npos) &&
-        (values.empty() || values.back().text != value)) {
-      values.push_back({value, s.locales});
-    }
-  }
-  if (values.size() == 1) {
-    p->text = values[0].text;
-    return;
-  }
-  if (values.size() > 1) r->readings.assign(values.begin(), values.begin() + 2);
-  p->text += "?";  // no value is certain: the repair does not read
-}
-
-// Reads a fraction sign glued behind p's digits ("1½") by its numeric
-// value, where that is a decimal of three places at most, and notes it.
-void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
-  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  size_t start = raw.size();  // where the last character starts
-  while (start > 0 && (raw[start - 1] & 0xc0) == 0x80) --start;
-  if (start < 2 || start == raw.size() || !is_digit(raw[start - 2])) return;
-  --start;
-  char32_t c = 0;
-  if (decode(raw.substr(start), &c) < 2) return;
-  const double value = u_getNumericValue(static_cast<UChar32>(c));
-  char decimal[16];
-  std::snprintf(decimal, sizeof decimal, "%.3f", value);
-  const std::string_view digits(p->text.data(),
-                                p->text.empty() ? 0 : p->text.size() - 1);
-  if (value <= 0 || value >= 1 || std::strtod(decimal, nullptr) != value ||
-      !all_digits(digits)) {
-    return;
-  }
-  std::string fraction(decimal + 1);  // ".500"
-  fraction.erase(fraction.find_last_not_of('0') + 1);
-  p->text = std::string(digits) + fraction;
-  r->note(kFraction, p->begin + start, p->end, field);
-}
-
-// Reads p, where the line holds words of letters there, as a number
-// spelled out in the languages of its script, and notes it.
-void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
-  const std::vector<NumberReading> values =
-      spelled_readings(line.substr(p->begin, p->end - p->begin));
-  if (values.empty()) return;
-  r->note(kNumberWord, p->begin, p->end, field);
-  if (values.size() == 1) {
-    p->text = values[0].text;
-    return;
-  }
-  r->readings.assign(values.begin(), values.begin() + 2);
-}
-
-// Takes from p a currency sign or code that stands, glued or spaced, in
-// front of its digits or behind them in line ("US$1,50", "1,50DA"), and
-// notes it. A type letter behind the digits starts a transaction instead.
-void undo_currency(std::string_view line, Piece* p, Repair* r) {
-  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  const size_t first = raw.find_first_of("0123456789");
-  const size_t last = raw.find_last_of("0123456789");
-  if (first == raw.npos) return;
-  const std::string_view in_front = trimmed(raw.substr(0, first));
-  const std::string_view behind = trimmed(raw.substr(last + 1));
-  // A sign of currency symbols alone went, and was noted, with them.
-  if (!in_front.empty() && letters(in_front) > 0 &&
-      is_currency_sign(in_front)) {
-    r->note(kCurrency, p->begin, p->begin + first);
-    p->text.erase(0, letters(in_front));
-  } else if (letters(behind) > 0 && is_currency_sign(behind) &&
-             !lone_type(behind)) {
-    r->note(kCurrency, p->begin + last + 1, p->end);
-    p->text.resize(p->text.size() - letters(behind));
-  }
 }
 
 // Line repair: its fields, its type and their count.
@@ -375,8 +147,9 @@ char repair_type(Repair* r) {
 }
 
 // Brings the fields behind the type to the count that it takes: joins
-// digits in groups of three that a space separates, and drops what stands
-// behind the last number. Returns false if too few are left.
+// numbers that a space separates where the locales read them as one, and
+// drops what stands behind the last number. Returns false if too few are
+// left.
 bool repair_count(std::string_view line, char type, Repair* r) {
   std::vector<Piece>& f = r->fields;
   const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
@@ -509,16 +282,6 @@ bool repair_count(std::string_view line, char type, Repair* r) {
 }
 
 }  // namespace
-
-bool to_plain(std::string_view line, Reading reading, Repair* r) {
-  for (size_t i = 0, length = 0; i < line.size(); i += length) {
-    char32_t c = 0;
-    if ((length = decode(line.substr(i), &c)) == 0) return false;
-    const int before = i > 0 ? static_cast<unsigned char>(line[i - 1]) : ' ';
-    add_plain(c, i, i + length, before, line.substr(i + length), reading, r);
-  }
-  return true;
-}
 
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
             Reading reading) {

@@ -53,11 +53,6 @@ struct Repair {
   }
 };
 
-// Writes line into r->plain, each character as the ASCII character that it
-// stands for, read as reading says, noting the mistakes that show. Returns
-// false, having stopped, at a byte where no character starts.
-bool to_plain(std::string_view line, Reading reading, Repair* r);
-
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
 // separated by single spaces, read as reading says. Returns whether that

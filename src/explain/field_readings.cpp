@@ -1,0 +1,134 @@
+#include "field_readings.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "characters.h"
+#include "number_repair.h"
+#include "number_text.h"
+
+namespace {
+
+// Returns how many characters of t stand in a field's text: all but
+// currency symbols, blanks and those that a person does not see.
+size_t letters(std::string_view t) {
+  size_t kept = 0;
+  for (size_t i = 0, length = 0; i < t.size(); i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(t.substr(i), &c), 1);
+    kept += u_charType(static_cast<UChar32>(c)) != U_CURRENCY_SYMBOL &&
+            !is_shown_as_code(c) && !is_blank(static_cast<int>(c));
+  }
+  return kept;
+}
+
+// Returns text less the blanks at its ends.
+std::string_view trimmed(std::string_view text) {
+  const size_t a = text.find_first_not_of(kBlanks);
+  return a == text.npos
+             ? std::string_view()
+             : text.substr(a, text.find_last_not_of(kBlanks) + 1 - a);
+}
+
+}  // namespace
+
+bool lone_type(std::string_view t) { return t.size() == 1 && is_type(t[0]); }
+
+std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  const size_t last = raw.find_last_of("0123456789");
+  if (last == raw.npos) return {};
+  const std::string_view behind = trimmed(raw.substr(last + 1));
+  // A type letter there starts a transaction instead: "1.50P 30".
+  std::vector<Scale> scales = behind.empty() || lone_type(behind)
+                                  ? std::vector<Scale>()
+                                  : scales_of(behind);
+  if (!scales.empty() && is_currency_sign(behind)) scales.push_back({0, 1});
+  if (!scales.empty()) {
+    p->text.resize(p->text.size() - std::min(p->text.size(), letters(behind)));
+  }
+  return scales;
+}
+
+void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
+                     Repair* r) {
+  const bool whole = field != Field::kPriceOfR;
+  r->note(kMultiplier, p->begin, p->end, field);
+  std::vector<NumberReading> values;
+  const std::string& t = p->text;
+  const bool number =
+      starts_number(t) &&
+      t.find_first_not_of("0123456789.", sign_of(t)) == std::string::npos &&
+      std::count(t.begin(), t.end(), '.') <= 1;
+  for (const Scale& s : scales) {
+    const std::string value = number ? scaled(t, s.power) : "";
+    if (!value.empty() && !(whole && value.find('.') != value.npos) &&
+        (values.empty() || values.back().text != value)) {
+      values.push_back({value, s.locales});
+    }
+  }
+  if (values.size() == 1) {
+    p->text = values[0].text;
+    return;
+  }
+  if (values.size() > 1) r->readings.assign(values.begin(), values.begin() + 2);
+  p->text += "?";  // no value is certain: the repair does not read
+}
+
+void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  size_t start = raw.size();  // where the last character starts
+  while (start > 0 && (raw[start - 1] & 0xc0) == 0x80) --start;
+  if (start < 2 || start == raw.size() || !is_digit(raw[start - 2])) return;
+  --start;
+  char32_t c = 0;
+  if (decode(raw.substr(start), &c) < 2) return;
+  const double value = u_getNumericValue(static_cast<UChar32>(c));
+  char decimal[16];
+  std::snprintf(decimal, sizeof decimal, "%.3f", value);
+  const std::string_view digits(p->text.data(),
+                                p->text.empty() ? 0 : p->text.size() - 1);
+  if (value <= 0 || value >= 1 || std::strtod(decimal, nullptr) != value ||
+      !all_digits(digits)) {
+    return;
+  }
+  std::string fraction(decimal + 1);  // ".500"
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  p->text = std::string(digits) + fraction;
+  r->note(kFraction, p->begin + start, p->end, field);
+}
+
+void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
+  const std::vector<NumberReading> values =
+      spelled_readings(line.substr(p->begin, p->end - p->begin));
+  if (values.empty()) return;
+  r->note(kNumberWord, p->begin, p->end, field);
+  if (values.size() == 1) {
+    p->text = values[0].text;
+    return;
+  }
+  r->readings.assign(values.begin(), values.begin() + 2);
+}
+
+void undo_currency(std::string_view line, Piece* p, Repair* r) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  const size_t first = raw.find_first_of("0123456789");
+  const size_t last = raw.find_last_of("0123456789");
+  if (first == raw.npos) return;
+  const std::string_view in_front = trimmed(raw.substr(0, first));
+  const std::string_view behind = trimmed(raw.substr(last + 1));
+  // A sign of currency symbols alone went, and was noted, with them.
+  if (!in_front.empty() && letters(in_front) > 0 &&
+      is_currency_sign(in_front)) {
+    r->note(kCurrency, p->begin, p->begin + first);
+    p->text.erase(0, letters(in_front));
+  } else if (letters(behind) > 0 && is_currency_sign(behind) &&
+             !lone_type(behind)) {
+    r->note(kCurrency, p->begin + last + 1, p->end);
+    p->text.resize(p->text.size() - letters(behind));
+  }
+}

@@ -1,0 +1,47 @@
+// The readings of one field of a repaired line that the world's data
+// gives, each undone in the field's text and noted: a currency sign or
+// code beside its digits, a multiplier behind them, a fraction sign and a
+// number in words. A value that the data reads two ways is left for the
+// question that asks which is meant.
+
+#ifndef WIDGET_STOCK_FIELD_READINGS_H_
+#define WIDGET_STOCK_FIELD_READINGS_H_
+
+#include <string_view>
+#include <vector>
+
+#include "number_data.h"
+#include "repair.h"
+
+// Whether t is a type letter on its own, which starts a transaction
+// though some locale writes it as a currency sign or a multiplier.
+bool lone_type(std::string_view t);
+
+// Takes from p a multiplier that stands behind its digits in line ("2万",
+// "1.5K", "2 Mio."), and returns what the world's locales read it as,
+// none where there is none. A currency sign that is a multiplier too ("K")
+// is read as one that multiplies by 1, by one locale. p's bytes are those
+// of line.
+std::vector<Scale> take_multiplier(std::string_view line, Piece* p);
+
+// Multiplies p, a number, as scales say, and notes it: one value is
+// written; where two are, or one that is not whole where field is, the
+// text is left unread, and two values go to r->readings.
+void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
+                     Repair* r);
+
+// Reads a fraction sign glued behind p's digits ("1½") by its numeric
+// value, where that is a decimal of three places at most, and notes it.
+void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r);
+
+// Reads p, where line holds words of letters there, as a number spelled
+// out in the languages of its script, and notes it: one value is
+// written; two go to r->readings.
+void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r);
+
+// Takes from p a currency sign or code that stands, glued or spaced, in
+// front of its digits or behind them in line ("US$1,50", "1,50DA"), and
+// notes it. A type letter behind the digits starts a transaction instead.
+void undo_currency(std::string_view line, Piece* p, Repair* r);
+
+#endif  // WIDGET_STOCK_FIELD_READINGS_H_
