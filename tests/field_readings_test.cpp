@@ -34,6 +34,9 @@ TEST(FieldReadingsTest, ReadsSignsMultipliersFractionsAndWords) {
       {"1.5M", Field::kPriceOfR, "1.5?", kMultiplier, "1500000 or 1500000000"},
       {"1\xc2\xbd", Field::kPriceOfR, "1.5", kFraction, ""},
       {"1\xe2\x85\x93", Field::kPriceOfR, "1\x80", kNoMistake, ""},  // ⅓
+      {"2 3/4", Field::kPriceOfR, "2.75", kFraction, ""},
+      {"1 1/3", Field::kPriceOfR, "1 1/3", kNoMistake, ""},
+      {"1 1/0", Field::kPriceOfR, "1 1/0", kNoMistake, ""},
       {"ten", Field::kQuantityOfS, "10", kNumberWord, ""},
       {"150", Field::kQuantityOfS, "150", kNoMistake, ""},
   };

@@ -523,7 +523,7 @@ const HintCase kLineCases[] = {
     {"R 150 1\xc2\xbd",
      "1:8: warning: expected the end of the line after the unit price, found "
      "'\xc2\xbd' (U+00BD); its first byte is taken for the line end; a "
-     "fraction sign: write 1.5 in place of '1\xc2\xbd'"},
+     "fraction: write 1.5 in place of '1\xc2\xbd'"},
     {"R 150 1\xe2\x85\x93",
      "1:8: warning: expected the end of the line after the unit price, found "
      "'\xe2\x85\x93' (U+2153 VULGAR FRACTION ONE THIRD); its first byte is "
@@ -539,7 +539,8 @@ const HintCase kLineCases[] = {
      "multiplier behind the quantity: write 20000"},
     {"R 150 1 1/2",
      "1:9: warning: expected the end of the line after the unit price, found "
-     "'1/2'; '1' is taken for the line end; a number too many for 'R'"},
+     "'1/2'; '1' is taken for the line end; a fraction: write 1.5 in place of "
+     "'1 1/2'"},
     {"S 2 dozen",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'dozen'; 'd' is taken for the line end; a unit or '%' behind the "

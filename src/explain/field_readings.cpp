@@ -79,26 +79,50 @@ void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
   p->text += "?";  // no value is certain: the repair does not read
 }
 
-void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
-  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  size_t start = raw.size();  // where the last character starts
-  while (start > 0 && (raw[start - 1] & 0xc0) == 0x80) --start;
-  if (start < 2 || start == raw.size() || !is_digit(raw[start - 2])) return;
-  --start;
-  char32_t c = 0;
-  if (decode(raw.substr(start), &c) < 2) return;
-  const double value = u_getNumericValue(static_cast<UChar32>(c));
+double fraction_of(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == text.npos || !all_digits(text.substr(0, slash)) ||
+      !all_digits(text.substr(slash + 1))) {
+    return 0;
+  }
+  return std::strtod(std::string(text.substr(0, slash)).c_str(), nullptr) /
+         std::strtod(std::string(text.substr(slash + 1)).c_str(), nullptr);
+}
+
+std::string decimals_of(double value) {
   char decimal[16];
   std::snprintf(decimal, sizeof decimal, "%.3f", value);
-  const std::string_view digits(p->text.data(),
-                                p->text.empty() ? 0 : p->text.size() - 1);
-  if (value <= 0 || value >= 1 || std::strtod(decimal, nullptr) != value ||
-      !all_digits(digits)) {
-    return;
+  if (!(value > 0 && value < 1) || std::strtod(decimal, nullptr) != value) {
+    return "";
   }
   std::string fraction(decimal + 1);  // ".500"
-  fraction.erase(fraction.find_last_not_of('0') + 1);
-  p->text = std::string(digits) + fraction;
+  return fraction.erase(fraction.find_last_not_of('0') + 1);
+}
+
+void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
+  const std::string_view raw = line.substr(p->begin, p->end - p->begin);
+  const size_t space = p->text.find(' ');
+  std::string_view whole = std::string_view(p->text).substr(0, space);
+  size_t start = raw.size();  // where the fraction starts in raw
+  double value = 0;
+  if (space != p->text.npos) {
+    // A whole number and a fraction that a space separates: "1 1/2".
+    value = fraction_of(std::string_view(p->text).substr(space + 1));
+    start = raw.find_last_of(kBlanks) + 1;
+  } else {
+    // A sign glued behind the digits, read by its numeric value: "1½".
+    while (start > 0 && (raw[start - 1] & 0xc0) == 0x80) --start;
+    char32_t c = 0;
+    if (start < 2 || start == raw.size() || !is_digit(raw[start - 2]) ||
+        decode(raw.substr(--start), &c) < 2) {
+      return;
+    }
+    value = u_getNumericValue(static_cast<UChar32>(c));
+    whole.remove_suffix(std::min<size_t>(whole.size(), 1));
+  }
+  const std::string decimals = decimals_of(value);
+  if (decimals.empty() || !all_digits(whole)) return;
+  p->text = std::string(whole) + decimals;
   r->note(kFraction, p->begin + start, p->end, field);
 }
 

@@ -1,12 +1,13 @@
 // The readings of one field of a repaired line that the world's data
 // gives, each undone in the field's text and noted: a currency sign or
-// code beside its digits, a multiplier behind them, a fraction sign and a
+// code beside its digits, a multiplier behind them, a fraction and a
 // number in words. A value that the data reads two ways is left for the
 // question that asks which is meant.
 
 #ifndef WIDGET_STOCK_FIELD_READINGS_H_
 #define WIDGET_STOCK_FIELD_READINGS_H_
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,17 @@ std::vector<Scale> take_multiplier(std::string_view line, Piece* p);
 void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
                      Repair* r);
 
-// Reads a fraction sign glued behind p's digits ("1½") by its numeric
-// value, where that is a decimal of three places at most, and notes it.
+// Returns the value of text, a fraction in digits ("1/2"); 0 where it is
+// none, and where it is infinite or not a number.
+double fraction_of(std::string_view text);
+
+// Returns the decimals of value, below 1 and above 0, where three places
+// at most write it (".5" for 0.5); "" where they do not.
+std::string decimals_of(double value);
+
+// Reads a fraction behind p's digits, a sign glued to them ("1½") by its
+// numeric value or one that a space separates ("1 1/2"), where its value
+// is a decimal of three places at most, and notes it.
 void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r);
 
 // Reads p, where line holds words of letters there, as a number spelled

@@ -209,9 +209,9 @@ bool repair_count(std::string_view line, char type, Repair* r) {
     f[i].end = f[i + 1].end;
     f.erase(f.begin() + static_cast<long>(i) + 1);
   }
-  // A multiplier on its own behind a number belongs to it ("2 Mio."), and
-  // a word behind a number in words ("one hundred"), but a type letter
-  // starts a transaction.
+  // A multiplier on its own behind a number belongs to it ("2 Mio."), a
+  // word behind a number in words ("one hundred") and a fraction behind a
+  // whole number ("1 1/2"), but a type letter starts a transaction.
   const auto raw = [line](const Piece& p) {
     return line.substr(p.begin, p.end - p.begin);
   };
@@ -221,9 +221,13 @@ bool repair_count(std::string_view line, char type, Repair* r) {
     const bool spelled =
         !spelled_readings(std::string(raw(f[i])) + " " + std::string(next))
              .empty();
-    if ((!scales && !spelled) || lone_type(next)) {
+    const bool fraction = f[i + 1].spaced && all_digits(f[i].text) &&
+                          field_of(type, i) == Field::kPriceOfR &&
+                          !decimals_of(fraction_of(next)).empty();
+    if ((!scales && !spelled && !fraction) || lone_type(next)) {
       continue;
     }
+    if (fraction) f[i].text += ' ';
     f[i].text += f[i + 1].text;
     f[i].end = f[i + 1].end;
     f.erase(f.begin() + static_cast<long>(i--) + 1);
