@@ -269,6 +269,17 @@ TEST(FormatDiagnosticTest, PutsTheCaretUnderTheColumn) {
        "'S', found 'ten'; a number in words: use digits\n"
        "    1 | S ten\n"
        "      |   ^~~\n"},
+      {"what may be meant is asked, in place of the advice",
+       WithEdit(
+           WithHint(Make(ProblemKind::kTextAfterNumber, Field::kQuantityOfS, 1,
+                         4, ",500", Line("S 1,500")),
+                    "a separator that may mark thousands or decimals",
+                    "use '.' for decimals only"),
+           Suggestion{2, 7, "1500", false, "", false, {"1500", "1.5"}}),
+       "transaction.txt:1:4: warning: the quantity ends where ',500' begins; "
+       "a separator that may mark thousands or decimals: 1500 or 1.5?\n"
+       "    1 | S 1,500\n"
+       "      |    ^~~~\n"},
       {"the found word is underlined, a wide character over two columns",
        Make(ProblemKind::kNoNumber, Field::kQuantityOfS, 1, 3,
             "\xef\xbc\x95\xef\xbc\x90", Line("S \xef\xbc\x95\xef\xbc\x90 x")),

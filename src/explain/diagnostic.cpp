@@ -255,7 +255,13 @@ std::string format_hidden_warnings(long shown, long hidden) {
 
 std::string format_first_line(const Diagnostic& d) {
   std::string hint = d.cause;
-  const std::string action = d.suggestion.certain ? edit_words(d) : d.advice;
+  const std::vector<std::string>& may_mean = d.suggestion.alternatives;
+  std::string action = d.suggestion.certain ? edit_words(d) : d.advice;
+  if (!d.suggestion.certain && !may_mean.empty()) {
+    action = may_mean[0];
+    for (size_t i = 1; i < may_mean.size(); ++i) action += " or " + may_mean[i];
+    action += "?";
+  }
   if (!hint.empty() && !action.empty()) hint += ": " + action;
   std::string said = d.whole_file ? "" : d.message;
   if (!hint.empty()) said += (said.empty() ? "" : "; ") + hint;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "problem.h"
 
@@ -55,6 +56,10 @@ struct Suggestion {
   // The edit removes the whole line, its line end too: [begin, end) is all
   // of it, and text is empty.
   bool whole_line = false;
+  // Where the edit is not offered, what may be meant, the likelier first:
+  // two values or lines that the file's text reads as, which a question
+  // names ("1.500 or 1500?"). Empty where there is no such question.
+  std::vector<std::string> alternatives = {};
 };
 
 // The mark that a fix-it line shows for a line break.
@@ -109,13 +114,13 @@ std::string format_first_line(const Diagnostic& d);
 // Returns the diagnostic's text: its first line (file name, line and
 // column, "error" or "warning", the message and its hint: the cause and,
 // if the suggestion is certain, its edit in words ("write 1.50 in place of
-// '1,50'", "remove '$'", "replace ';' with a line break"), else the
-// advice), then its excerpt with a caret under the column and '~' under
-// the rest of the text found there, then its note in the same form. Where
-// an edit is offered, the caret and '~' cover the bytes that it replaces
-// (a lone caret where it only inserts), and a fix-it line beneath shows
-// what it writes there, a line break as kLineBreakMark; nothing for a
-// removal. Each line ends in a line feed.
+// '1,50'", "remove '$'", "replace ';' with a line break"), else its
+// alternatives as a question ("1.500 or 1500?"), else the advice), then its
+// excerpt with a caret under the column and '~' under the rest of the text
+// found there, then its note in the same form. Where an edit is offered, the
+// caret and '~' cover the bytes that it replaces (a lone caret where it only
+// inserts), and a fix-it line beneath shows what it writes there, a line break
+// as kLineBreakMark; nothing for a removal. Each line ends in a line feed.
 std::string format_diagnostic(const Diagnostic& d);
 
 // Returns the text that closes a run in which shown warnings were shown and

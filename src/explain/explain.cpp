@@ -147,6 +147,7 @@ void fit_first_line(ProblemKind kind, Said* said, Diagnostic* d) {
   if (fits()) return;
   d->advice.clear();
   d->suggestion.certain = false;
+  d->suggestion.alternatives.clear();
 }
 
 // Sets d's excerpt around the start of its edit, if one is offered. An

@@ -111,17 +111,17 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const CauseWords w = words(named->mistake, field);
   hint.cause = w.cause;
   hint.advice = w.advice;
-  // A number that the world's locales read two ways: ask which is meant.
-  if ((named->mistake == kAmbiguousComma || named->mistake == kMultiplier ||
-       named->mistake == kNumberWord) &&
-      r.readings.size() == 2) {
-    hint.advice = r.readings[0].text + " or " + r.readings[1].text + "?";
-  }
   const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
   edit.certain = certain && (w.certain || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
   if (!edit.certain && w.fix != Fix::kWrite) {
     edit = own_edit(spot, r, *named, w.fix, *whole);
+  }
+  // A number that the world's locales read two ways: ask which is meant.
+  if ((named->mistake == kAmbiguousComma || named->mistake == kMultiplier ||
+       named->mistake == kNumberWord) &&
+      r.readings.size() == 2) {
+    edit.alternatives = {r.readings[0].text, r.readings[1].text};
   }
   return hint;
 }
@@ -160,7 +160,7 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
     if (point != std::string::npos && point + 4 == first.size()) {
       std::swap(first, second);
     }
-    other.advice = first + " or " + second + "?";
+    other.suggestion.alternatives = {first, second};
     other.suggestion.certain = false;
     return other;
   }
@@ -220,7 +220,7 @@ bool foreign_type(const Spot& spot, Hint* hint) {
   hint->at = 0;
   hint->cause = name_of(c) + kForeignType;
   if (held.size() > 1) {
-    hint->advice = held[0] + " or " + held[1] + "?";
+    hint->suggestion.alternatives = {held[0], held[1]};
   } else if (looks_like_type && !held.empty()) {
     hint->suggestion = Suggestion{0, spot.line.size(), held[0], true, ""};
   }
