@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "plain_text.h"
 
@@ -51,10 +52,11 @@ TEST(FieldReadingsTest, ReadsSignsMultipliersFractionsAndWords) {
     EXPECT_EQ(c.text, p.text) << c.field;
     EXPECT_EQ(c.noted, r.applied.empty() ? kNoMistake : r.applied[0].mistake)
         << c.field;
+    const std::vector<NumberReading> two = r.applied.empty()
+                                               ? std::vector<NumberReading>()
+                                               : r.applied[0].readings;
     const std::string readings =
-        r.readings.size() == 2
-            ? r.readings[0].text + " or " + r.readings[1].text
-            : "";
+        two.size() == 2 ? two[0].text + " or " + two[1].text : "";
     EXPECT_EQ(c.readings, readings) << c.field;
   }
 }

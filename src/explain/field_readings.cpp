@@ -57,7 +57,6 @@ std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
 void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
                      Repair* r) {
   const bool whole = field != Field::kPriceOfR;
-  r->note(kMultiplier, p->begin, p->end, field);
   std::vector<NumberReading> values;
   const std::string& t = p->text;
   const bool number =
@@ -71,12 +70,11 @@ void undo_multiplier(const std::vector<Scale>& scales, Field field, Piece* p,
       values.push_back({value, s.locales});
     }
   }
-  if (values.size() == 1) {
-    p->text = values[0].text;
-    return;
-  }
-  if (values.size() > 1) r->readings.assign(values.begin(), values.begin() + 2);
-  p->text += "?";  // no value is certain: the repair does not read
+  // One value is written; else none is certain, and the repair does not
+  // read.
+  p->text = values.size() == 1 ? values[0].text : p->text + "?";
+  if (values.size() != 2) values.clear();
+  r->note(kMultiplier, p->begin, p->end, field, values);
 }
 
 double fraction_of(std::string_view text) {
@@ -130,12 +128,9 @@ void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
   const std::vector<NumberReading> values =
       spelled_readings(line.substr(p->begin, p->end - p->begin));
   if (values.empty()) return;
-  r->note(kNumberWord, p->begin, p->end, field);
-  if (values.size() == 1) {
-    p->text = values[0].text;
-    return;
-  }
-  r->readings.assign(values.begin(), values.begin() + 2);
+  if (values.size() == 1) p->text = values[0].text;
+  r->note(kNumberWord, p->begin, p->end, field,
+          values.size() == 2 ? values : std::vector<NumberReading>());
 }
 
 void undo_currency(std::string_view line, Piece* p, Repair* r) {

@@ -118,10 +118,8 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     edit = own_edit(spot, r, *named, w.fix, *whole);
   }
   // A number that the world's locales read two ways: ask which is meant.
-  if ((named->mistake == kAmbiguousComma || named->mistake == kMultiplier ||
-       named->mistake == kNumberWord) &&
-      r.readings.size() == 2) {
-    edit.alternatives = {r.readings[0].text, r.readings[1].text};
+  if (named->readings.size() == 2) {
+    edit.alternatives = {named->readings[0].text, named->readings[1].text};
   }
   return hint;
 }

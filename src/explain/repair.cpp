@@ -317,15 +317,18 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     undo_spelled(line, field, &p, r);
     undo_fraction(line, field, &p, r);
     std::vector<Mistake> undone;
+    std::vector<NumberReading> readings;
     // In front of a multiplier a number need not be whole: "1.5K".
     repair_number(&p.text, field != Field::kPriceOfR && scales.empty(), &undone,
-                  &r->readings);
+                  &readings);
     if (!scales.empty()) undo_multiplier(scales, field, &p, r);
     std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
     const bool cents =
         std::find(undone.begin(), undone.end(), kCents) != undone.end();
     if (cents && reading == Reading::kCents) p.text = as_dollars(p.text);
     for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
+    // Two readings stopped the repair at its last mistake.
+    if (!readings.empty()) r->applied.back().readings = readings;
     *repaired += " " + p.text;
   }
   return true;

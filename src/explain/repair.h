@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "number_repair.h"
@@ -23,11 +24,14 @@
 enum class Reading { kAsTyped, kSignAsPoint, kPipeAsOne, kCents };
 
 // A mistake undone, the bytes of the line that showed it, and the number
-// whose words name it, if that is not where it stands.
+// whose words name it, if that is not where it stands. Where the world's
+// data reads the number two ways, readings holds them, the likelier first,
+// and the mistake has no certain fix.
 struct Applied {
   Mistake mistake;
   size_t begin, end;
   Field field;
+  std::vector<NumberReading> readings;
 };
 
 // A field of the repaired line, and the bytes of the line it comes from.
@@ -45,11 +49,9 @@ struct Repair {
   size_t pending = std::string::npos;  // where characters that went began
   std::vector<Piece> fields;
   std::vector<Applied> applied;
-  // The two values that ICU's locales read a number's separators as, the
-  // likelier first, where they differ (kAmbiguousComma).
-  std::vector<NumberReading> readings;
-  void note(Mistake m, size_t begin, size_t end, Field f = Field::kNone) {
-    applied.push_back({m, begin, end, f});
+  void note(Mistake m, size_t begin, size_t end, Field f = Field::kNone,
+            std::vector<NumberReading> readings = {}) {
+    applied.push_back({m, begin, end, f, std::move(readings)});
   }
 };
 
