@@ -162,7 +162,7 @@ TEST(CatalogTest, EachMistakeIsNamedWithWhatToDo) {
       {"S 5 ok",
        "a note behind the numbers"},  // "ok" spells a number somewhere
       {"S 5 two", "a note behind the numbers"},
-      {"P 30  5", "a number too many for 'P'"},
+      {"P 30  5", "a number too many for 'P': 30 or 305?"},
   };
   ExpectHints(cases);
 }

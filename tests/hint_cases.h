@@ -146,13 +146,14 @@ const HintCase kLineCases[] = {
      "write S 150000 in place of 'S 150 000'"},
     {"S 1 5000",
      "1:5: warning: expected the end of the line after the quantity, found "
-     "'5000'; '5' is taken for the line end; a number too many for 'S'"},
+     "'5000'; '5' is taken for the line end; a number too many for 'S': 1 or "
+     "15000?"},
     {"R 150 1.50 2.00",
      "1:12: warning: expected the end of the line after the unit price, found "
      "'2.00'; '2' is taken for the line end; a number too many for 'R'"},
     {"S 5 6",
      "1:5: warning: expected the end of the line after the quantity, found "
-     "'6'; it is taken for the line end; a number too many for 'S'"},
+     "'6'; it is taken for the line end; a number too many for 'S': 5 or 56?"},
     {"R 150 1.50 S 5",
      "1:12: warning: expected the end of the line after the unit price; two "
      "transactions on one line: replace the space in front of 'S 5' with a "
@@ -547,7 +548,8 @@ const HintCase kLineCases[] = {
      "quantity: remove it, or write the number it makes"},
     {"S 10 0",
      "1:6: warning: expected the end of the line after the quantity, found "
-     "'0'; it is taken for the line end; a number too many for 'S'"},
+     "'0'; it is taken for the line end; a number too many for 'S': 10 or "
+     "100?"},
     // A transaction behind a number, with a lone CR behind it: no edit that
     // the printed words could not make.
     {"R 15 \t 0 \t  S 3\r ",

@@ -279,7 +279,17 @@ bool repair_count(std::string_view line, char type, Repair* r) {
                (extra == "%" || all_letters(extra))) {
       m = kUnit;
     }
-    r->note(m, f[wanted].begin, end, field_of(type, wanted - 1));
+    // A whole number that a space parts may be one: "S 10 0" is 10 or 100.
+    // A price so parted may have lost its point too: no question.
+    std::vector<NumberReading> readings;
+    const std::string& last = f[wanted - 1].text;
+    if (m == kTooMany && f.size() == wanted + 1 && f[wanted].spaced &&
+        all_digits(last) && all_digits(extra) &&
+        last.size() + extra.size() < 10 &&
+        field_of(type, wanted - 1) != Field::kPriceOfR) {
+      readings = {{last, 0}, {last + extra, 0}};
+    }
+    r->note(m, f[wanted].begin, end, field_of(type, wanted - 1), readings);
     f.resize(wanted);
   }
   return f.size() == wanted;
