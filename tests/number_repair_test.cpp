@@ -98,6 +98,11 @@ TEST(RepairNumberTest, ReadsWordsAndMultipliersAsTheWorldsLanguagesDo) {
       {"zehn", {"10"}},
       {"\xd1\x81\xd1\x82\xd0\xbe", {"100"}},              // Russian
       {"\xe7\x99\xbe\xe4\xba\x94\xe5\x8d\x81", {"150"}},  // Chinese
+      {"dv\xc4\x9b tis\xc3\xad"
+       "ce p\xc4\x9bt set",
+       {"2500"}},                           // Czech
+      {"\xe0\xa4\xa6\xe0\xa5\x8b", {"2"}},  // Hindi, a letter and a vowel sign
+      {"two million five hundred thousand", {"2500000"}},
       {"dozen", {}},
   };
   for (const auto& c : words) {

@@ -6,7 +6,7 @@
 // of CLDR's compact forms ("K", "Mio.", "万", "lakh") with the power of
 // ten each stands for and how many locales write it, and the languages
 // that have rules for numbers spelled out in words, with their script and
-// the letters that those spell with.
+// the pairs of letters that those spell with.
 // Reading them at run time would cost a diagnostic some 80 ms.
 // Usage: make_number_tables OUTPUT
 
@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,11 +87,29 @@ void add_multipliers(const icu::Locale& locale,
   for (const auto& row : own) ++(*seen)[row];
 }
 
-// Returns the letters, in lower case, with which ICU's own rules spell out
-// the numbers 0 to 1000 and the powers of ten to 10^12 in language; empty
-// where it has no rules of its own, only those of a language it falls
-// back to. A word with another letter is no number in that language.
-std::string spelling_letters(const std::string& language) {
+// Writes pairs as a C++ literal of code points, two a pair, sorted.
+std::string literal_of(const std::set<std::pair<UChar32, UChar32>>& pairs) {
+  std::string literal = "U\"";
+  for (const auto& [a, b] : pairs) {
+    char code[24];
+    std::snprintf(code, sizeof code, "\\x%X\\x%X", static_cast<unsigned>(a),
+                  static_cast<unsigned>(b));
+    literal += code;
+  }
+  return literal + "\"";
+}
+
+// Returns the pairs of letters, in lower case, that stand next to each
+// other, spaces and hyphens left out, where ICU's own rules spell out in
+// language the numbers 0 to 1000, and n times a power of ten up to 10^12
+// for n to 999, with each number to 999 behind each form of those: each
+// pair that a number's spelling holds stands there, within and across its
+// words.
+// Then the pairs that such a spelling starts with, and those it ends
+// with. Each as a C++ literal, the three separated by commas; empty where
+// language has no rules of its own, only those of a language it falls
+// back to.
+std::string spelling_pairs(const std::string& language) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::RuleBasedNumberFormat rules(icu::URBNF_SPELLOUT,
                                          icu::Locale(language.c_str()), status);
@@ -98,21 +117,36 @@ std::string spelling_letters(const std::string& language) {
       language != rules.getLocale(ULOC_ACTUAL_LOCALE, status).getLanguage()) {
     return "";
   }
-  std::set<UChar32> letters;
-  for (double n = 0; n <= 1e12; n = n < 1000 ? n + 1 : n * 10) {
+  std::set<std::pair<UChar32, UChar32>> pairs, starts, ends;
+  // Adds the pairs of n's spelling, and returns the pair it ends with.
+  const auto add = [&](double n) -> std::pair<UChar32, UChar32> {
     icu::UnicodeString spelled;
     rules.format(n, spelled);
+    std::vector<UChar32> letters;
     for (int32_t i = 0; i < spelled.length(); i = spelled.moveIndex32(i, 1)) {
-      if (u_isalpha(spelled.char32At(i))) {
-        letters.insert(u_tolower(spelled.char32At(i)));
+      if (u_hasBinaryProperty(spelled.char32At(i), UCHAR_ALPHABETIC)) {
+        letters.push_back(u_tolower(spelled.char32At(i)));
       }
     }
+    for (size_t i = 1; i < letters.size(); ++i) {
+      pairs.insert({letters[i - 1], letters[i]});
+    }
+    if (letters.size() < 2) return {};
+    starts.insert({letters[0], letters[1]});
+    return *ends.insert({letters[letters.size() - 2], letters.back()}).first;
+  };
+  for (int n = 0; n <= 1000; ++n) add(n);
+  for (double power = 1e3; power <= 1e12; power *= 1e3) {
+    // Each form that n times power ends in ("tisíc", "tisíce"), with each
+    // number behind it.
+    std::map<std::pair<UChar32, UChar32>, int> forms;
+    for (int n = 1; n < 1000; ++n) forms.insert({add(n * power), n});
+    for (const auto& form : forms) {
+      for (int n = 1; n < 1000; ++n) add(form.second * power + n);
+    }
   }
-  icu::UnicodeString all;
-  for (const UChar32 c : letters) all.append(c);
-  std::string text;
-  all.toUTF8String(text);
-  return text;
+  return literal_of(pairs) + ",\n     " + literal_of(starts) + ",\n     " +
+         literal_of(ends);
 }
 
 // Whether a person sees every character of text, and it has one: a sign
@@ -210,10 +244,10 @@ int main(int argc, char** argv) {
   }
   std::fprintf(out, "};\n\nconst SpelloutRow kSpellout[] = {\n");
   for (const auto& [language, script] : all) {
-    const std::string letters = spelling_letters(language);
-    if (!letters.empty()) {
-      std::fprintf(out, "    {\"%s\", \"%s\", \"%s\"},\n", language.c_str(),
-                   script.c_str(), letters.c_str());
+    const std::string pairs = spelling_pairs(language);
+    if (!pairs.empty()) {
+      std::fprintf(out, "    {\"%s\", \"%s\",\n     %s},\n", language.c_str(),
+                   script.c_str(), pairs.c_str());
     }
   }
   std::fprintf(out, "};\n");

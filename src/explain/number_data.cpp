@@ -29,7 +29,12 @@ struct MultiplierRow {
 struct SpelloutRow {
   const char* language;
   const char* script;
-  const char* letters;  // lower case, each once
+  // The pairs of letters that stand next to each other in the spellings
+  // of its rules, those that a spelling starts with and those that it ends
+  // with: in lower case, two code points a pair, sorted.
+  const char32_t* pairs;
+  const char32_t* starts;
+  const char32_t* ends;
 };
 #include "number_tables.inc"
 
@@ -209,10 +214,44 @@ bool writes(const char* script, char32_t c) {
 icu::UnicodeString letters_of(const icu::UnicodeString& text) {
   icu::UnicodeString letters;
   for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-    if (u_isalpha(text.char32At(i)))
+    if (u_hasBinaryProperty(text.char32At(i), UCHAR_ALPHABETIC))
       letters.append(u_tolower(text.char32At(i)));
   }
   return letters;
+}
+
+// Whether pairs, sorted, two code points a pair, hold the pair a, b.
+bool holds_pair(std::u32string_view pairs, UChar32 a, UChar32 b) {
+  const char32_t pair[] = {static_cast<char32_t>(a), static_cast<char32_t>(b)};
+  size_t low = 0, high = pairs.size() / 2;
+  while (low < high) {  // the first pair not below this one
+    const size_t middle = (low + high) / 2;
+    if (pairs.compare(2 * middle, 2, pair, 2) < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low < pairs.size() / 2 && pairs.compare(2 * low, 2, pair, 2) == 0;
+}
+
+// Whether row's rules may spell letters, two or more: they start and end
+// a spelling with its first and last pair, and spell with each pair of
+// letters next to each other in it. Where they do not, they spell no such
+// word, and their parser need not be made.
+bool may_spell(const SpelloutRow& row, const icu::UnicodeString& letters) {
+  std::vector<UChar32> c;
+  for (int32_t i = 0; i < letters.length(); i = letters.moveIndex32(i, 1)) {
+    c.push_back(letters.char32At(i));
+  }
+  if (!holds_pair(row.starts, c[0], c[1]) ||
+      !holds_pair(row.ends, c[c.size() - 2], c.back())) {
+    return false;
+  }
+  for (size_t i = 1; i < c.size(); ++i) {
+    if (!holds_pair(row.pairs, c[i - 1], c[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -244,16 +283,12 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
   std::map<std::string, int> values;
   icu::UnicodeString spelled;
   const icu::UnicodeString letters = letters_of(text);
+  if (letters.countChar32() < 2) return {};  // "a-" spells nothing
   for (const SpelloutRow& row : kSpellout) {
-    const icu::UnicodeString spells_with =
-        icu::UnicodeString::fromUTF8(row.letters);
-    bool can = writes(row.script, first);
-    for (int32_t i = 0; can && i < letters.length();
-         i = letters.moveIndex32(i, 1)) {
-      can = spells_with.indexOf(letters.char32At(i)) >= 0;
-    }
     const icu::RuleBasedNumberFormat* rules =
-        can ? spell_out(row.language) : nullptr;
+        writes(row.script, first) && may_spell(row, letters)
+            ? spell_out(row.language)
+            : nullptr;
     if (rules == nullptr) continue;
     icu::Formattable value;
     icu::ParsePosition at(0);
