@@ -103,6 +103,9 @@ TEST(RepairNumberTest, ReadsWordsAndMultipliersAsTheWorldsLanguagesDo) {
        {"2500"}},                           // Czech
       {"\xe0\xa4\xa6\xe0\xa5\x8b", {"2"}},  // Hindi, a letter and a vowel sign
       {"two million five hundred thousand", {"2500000"}},
+      {"twenty five", {"25"}},  // the rules join them with a hyphen
+      {"vingt cinq", {"25"}},
+      {"tres", {"3", "60"}},  // Spanish, Catalan; Danish
       {"dozen", {}},
   };
   for (const auto& c : words) {

@@ -181,7 +181,7 @@ std::string scaled(std::string text, int power) {
 namespace {
 
 // The spell-out rules of a language, made at their first use and kept.
-const icu::RuleBasedNumberFormat* spell_out(const char* language) {
+icu::RuleBasedNumberFormat* spell_out(const char* language) {
   release_icu_at_exit();
   static std::map<std::string, std::unique_ptr<icu::RuleBasedNumberFormat>>
       made;
@@ -281,26 +281,32 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
       icu::StringPiece(word.data(), static_cast<int32_t>(word.size())));
   text.toLower(icu::Locale::getRoot());
   std::map<std::string, int> values;
-  icu::UnicodeString spelled;
   const icu::UnicodeString letters = letters_of(text);
   if (letters.countChar32() < 2) return {};  // "a-" spells nothing
+  // Words that a space or a hyphen parts are read leniently too, where
+  // the rules join them otherwise: "twenty five", "vingt cinq".
+  const bool parted = text.indexOf(u' ') >= 0 || text.indexOf(u'-') >= 0;
   for (const SpelloutRow& row : kSpellout) {
-    const icu::RuleBasedNumberFormat* rules =
+    icu::RuleBasedNumberFormat* rules =
         writes(row.script, first) && may_spell(row, letters)
             ? spell_out(row.language)
             : nullptr;
-    if (rules == nullptr) continue;
-    icu::Formattable value;
-    icu::ParsePosition at(0);
-    rules->parse(text, value, at);
-    UErrorCode status = U_ZERO_ERROR;
-    const double read = value.getDouble(status);
-    if (at.getIndex() != text.length() || U_FAILURE(status) ||
-        read != std::floor(read) || std::fabs(read) > 1e15 ||
-        letters_of(rules->format(read, spelled)) != letters_of(text)) {
-      continue;
+    for (int lenient = 0; rules != nullptr && lenient <= parted; ++lenient) {
+      icu::Formattable value;
+      icu::ParsePosition at(0);
+      rules->setLenient(lenient);
+      rules->parse(text, value, at);
+      rules->setLenient(false);
+      UErrorCode status = U_ZERO_ERROR;
+      const double read = value.getDouble(status);
+      icu::UnicodeString spelled;  // format() appends to it
+      if (at.getIndex() == text.length() && U_SUCCESS(status) &&
+          read == std::floor(read) && std::fabs(read) <= 1e15 &&
+          letters_of(rules->format(read, spelled)) == letters) {
+        ++values[std::to_string(static_cast<long long>(read))];
+        break;
+      }
     }
-    ++values[std::to_string(static_cast<long long>(read))];
   }
   return read[std::string(word)] = by_locales(values);
 }
