@@ -180,17 +180,21 @@ std::string scaled(std::string text, int power) {
 
 namespace {
 
-// The spell-out rules of a language, made at their first use and kept.
-icu::RuleBasedNumberFormat* spell_out(const char* language) {
+// The spell-out rules of a language, made at their first use and kept;
+// lenient ones apart, as they keep a collator that strict ones drop.
+const icu::RuleBasedNumberFormat* spell_out(const char* language,
+                                            bool lenient) {
   release_icu_at_exit();
-  static std::map<std::string, std::unique_ptr<icu::RuleBasedNumberFormat>>
+  static std::map<std::pair<std::string, bool>,
+                  std::unique_ptr<icu::RuleBasedNumberFormat>>
       made;
-  auto& rules = made[language];
+  auto& rules = made[{language, lenient}];
   if (rules == nullptr) {
     UErrorCode status = U_ZERO_ERROR;
     rules = std::make_unique<icu::RuleBasedNumberFormat>(
         icu::URBNF_SPELLOUT, icu::Locale(language), status);
     if (U_FAILURE(status)) rules.reset();
+    if (rules != nullptr) rules->setLenient(lenient);
   }
   return rules.get();
 }
@@ -287,16 +291,14 @@ std::vector<NumberReading> spelled_readings(std::string_view word) {
   // the rules join them otherwise: "twenty five", "vingt cinq".
   const bool parted = text.indexOf(u' ') >= 0 || text.indexOf(u'-') >= 0;
   for (const SpelloutRow& row : kSpellout) {
-    icu::RuleBasedNumberFormat* rules =
-        writes(row.script, first) && may_spell(row, letters)
-            ? spell_out(row.language)
-            : nullptr;
-    for (int lenient = 0; rules != nullptr && lenient <= parted; ++lenient) {
+    if (!writes(row.script, first) || !may_spell(row, letters)) continue;
+    for (int lenient = 0; lenient <= parted; ++lenient) {
+      const icu::RuleBasedNumberFormat* rules =
+          spell_out(row.language, lenient);
+      if (rules == nullptr) break;
       icu::Formattable value;
       icu::ParsePosition at(0);
-      rules->setLenient(lenient);
       rules->parse(text, value, at);
-      rules->setLenient(false);
       UErrorCode status = U_ZERO_ERROR;
       const double read = value.getDouble(status);
       icu::UnicodeString spelled;  // format() appends to it
