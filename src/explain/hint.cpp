@@ -27,14 +27,6 @@ Reading other_reading(Mistake m) {
                                   : Reading::kAsTyped;
 }
 
-// Where the text that a repair drops for mistake a begins in line: a unit
-// is noted on its whole number, and only what stands behind its digits goes.
-size_t dropped_from(std::string_view line, const Applied& a) {
-  if (a.mistake != kUnit) return a.begin;
-  const size_t digit = line.substr(0, a.end).find_last_of("0123456789");
-  return digit != line.npos && digit >= a.begin ? digit + 1 : a.begin;
-}
-
 // The hint that a reading of spot's line gives, if its repair undid a
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
@@ -69,7 +61,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     certain =
         certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
         (!drops || (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
-                    keeps_value(spot.line, dropped_from(spot.line, a), a.end)));
+                    keeps_value(spot.line, a.begin, a.end)));
     // Two transactions on one line are the cause wherever the problem is;
     // a mark that may mean two things, only where it is read the other way.
     const bool meets =

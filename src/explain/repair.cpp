@@ -336,7 +336,13 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     const bool cents =
         std::find(undone.begin(), undone.end(), kCents) != undone.end();
     if (cents && reading == Reading::kCents) p.text = as_dollars(p.text);
-    for (const Mistake m : undone) r->note(m, p.begin, p.end, field);
+    for (const Mistake m : undone) {
+      // A unit goes from behind the digits: "150pcs".
+      const size_t digits = line.substr(0, p.end).find_last_of("0123456789");
+      const bool behind =
+          m == kUnit && digits != line.npos && digits >= p.begin;
+      r->note(m, behind ? digits + 1 : p.begin, p.end, field);
+    }
     // Two readings stopped the repair at its last mistake.
     if (!readings.empty()) r->applied.back().readings = readings;
     *repaired += " " + p.text;
