@@ -239,6 +239,10 @@ std::string RandomMistakes(std::mt19937* random, std::vector<Meant>* meant) {
                                     "-5"},
                                    {"1e3", "1000"},
                                    {"ten", "10"},
+                                   {"twenty five", "25"},
+                                   {"2\xe4\xb8\x87", "20000"},  // 万
+                                   {"1.5K", "1500"},
+                                   {"10 0", ""},  // 10 or 100
                                    {"30%", "30"},
                                    {"10 pcs", "10"},
                                    {"10 \xd1\x88\xd1\x82", "10"},
@@ -282,7 +286,8 @@ std::string RandomMistakes(std::mt19937* random, std::vector<Meant>* meant) {
       {"l.50", "1.50"},
       {"\xd9\xa1\xd9\xab\xd9\xa5", "1.5"},
       {"\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},
-      {"1 1/2", ""},
+      {"1 1/2", "1.5"},
+      {"1\xc2\xbd", "1.5"},  // ½
       {"2.5", "2.5"},
       {"0.99", "0.99"}};
   static const char* const kGaps[] = {

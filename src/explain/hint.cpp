@@ -143,7 +143,11 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   if (a.certain && b.certain && a.text != b.text) {
     // The readings in the order of their likelihood: the mark as a decimal
     // point or a digit first, but behind it three digits are thousands.
-    const bool same_place = a.begin == b.begin && a.end == b.end;
+    // The edits' own texts where they write the same bytes, and no line
+    // break; else the transactions that each reading repairs.
+    const bool same_place = a.begin == b.begin && a.end == b.end &&
+                            a.text.find('\n') == std::string::npos &&
+                            b.text.find('\n') == std::string::npos;
     std::string first = same_place ? a.text : other_whole;
     std::string second = same_place ? b.text : typed_whole;
     const size_t point = first.find('.');

@@ -179,9 +179,14 @@ bool starts_number(std::string_view text) {
 }
 
 std::string as_dollars(std::string cents) {
-  if (!all_digits(cents)) return cents;
-  if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
-  return cents.insert(cents.size() - 2, ".");
+  const size_t point = std::min(cents.find('.'), cents.size());
+  std::string digits = cents.substr(0, point);
+  const std::string fraction = cents.substr(std::min(point + 1, cents.size()));
+  if (!all_digits(digits) || (point < cents.size() && !all_digits(fraction))) {
+    return cents;
+  }
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return digits.insert(digits.size() - 2, ".") + fraction;
 }
 
 bool is_number_sign(std::string_view text) {

@@ -71,8 +71,8 @@ constexpr size_t kUnitLetters = 8;
 // forms: "K" in "1K", "Mio.", "thousand".
 bool is_multiplier(std::string_view word);
 
-// Returns a whole number of cents in dollars, "50" as "0.50"; other text
-// as it is.
+// Returns a number of cents in dollars, "50" as "0.50" and "500.50" as
+// "5.0050"; other text as it is.
 std::string as_dollars(std::string cents);
 
 // Whether text, standing in front of a number, is a number sign: "#",

@@ -37,6 +37,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   if (category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR ||
       c == 0x85) {
     m = kLineBreak;  // a line end that the reading does not take for one
+    c = ' ';         // which parts words as a line end would
   } else if (c >= 0x80 && is_shown_as_code(c)) {
     m = kInvisible;
   } else if (c >= 0x80 && category == U_SPACE_SEPARATOR) {
@@ -77,7 +78,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     if (reading == Reading::kPipeAsOne) c = '1';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kLineBreak || m == kInvisible || m == kCurrency) {
+  if (m == kInvisible || m == kCurrency) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;

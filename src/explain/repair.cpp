@@ -137,10 +137,15 @@ char repair_type(Repair* r) {
   } else if (first.text[0] != type) {
     r->note(kLowerType, first.begin, first.begin + 1);
   }
+  // A comma glued behind the type separates it from a number: "R,2万" is
+  // no 0.2万.
+  const size_t comma = rest.size() > 1 && rest[0] == ',';
   if (rest == ":" || rest == "." || rest == ")") {
     r->note(kSeparator, first.begin + 1, first.end);  // "R:", "1)"
   } else if (!rest.empty() && !word) {
-    f.insert(f.begin() + 1, Piece{rest, first.begin + 1, first.end, false});
+    if (comma) r->note(kSeparator, first.begin + 1, first.begin + 2);
+    f.insert(f.begin() + 1, Piece{rest.substr(comma), first.begin + 1 + comma,
+                                  first.end, false});
   }
   f[0].text = std::string(1, type);
   return type;
@@ -173,6 +178,20 @@ bool repair_count(std::string_view line, char type, Repair* r) {
                       : kCurrency,
             f[i].begin, f[i].end, field_of(type, i));
     f.erase(f.begin() + static_cast<long>(i--));
+  }
+  // A type glued behind a number, with a number behind it, starts a second
+  // transaction: "1.50P 30". The mistake's bytes are where the line breaks.
+  // Nothing behind it joins the numbers in front: "1 500S 150".
+  for (size_t i = 1; i + 1 < f.size(); ++i) {
+    const std::string& t = f[i].text;
+    if (t.size() < 2 || !is_type(t.back()) || !is_digit(t[t.size() - 2]) ||
+        !starts_number(t) || !starts_number(f[i + 1].text)) {
+      continue;
+    }
+    r->note(kSecondTransaction, f[i].end - 1, f[i].end - 1, field_of(type, i));
+    f[i].text.pop_back();
+    --f[i].end;
+    f.resize(i + 1);
   }
   // Numbers that a space separates are one where the locales read them so:
   // "1 500", "12 345 678,50". A number joined keeps its spaces to be read.
@@ -231,19 +250,6 @@ bool repair_count(std::string_view line, char type, Repair* r) {
     f[i].text += f[i + 1].text;
     f[i].end = f[i + 1].end;
     f.erase(f.begin() + static_cast<long>(i--) + 1);
-  }
-  // A type glued behind a number, with a number behind it, starts a second
-  // transaction: "1.50P 30". The mistake's bytes are where the line breaks.
-  for (size_t i = 1; i + 1 < f.size(); ++i) {
-    const std::string& t = f[i].text;
-    if (t.size() < 2 || !is_type(t.back()) || !is_digit(t[t.size() - 2]) ||
-        !starts_number(t) || !starts_number(f[i + 1].text)) {
-      continue;
-    }
-    r->note(kSecondTransaction, f[i].end - 1, f[i].end - 1, field_of(type, i));
-    f[i].text.pop_back();
-    --f[i].end;
-    f.resize(i + 1);
   }
   if (f.size() > wanted) {
     // A second transaction may stand behind a joiner: "and", "&", "/", "-".
