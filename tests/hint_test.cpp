@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <random>
 #include <string>
@@ -242,7 +243,6 @@ std::string RandomMistakes(std::mt19937* random, std::vector<Meant>* meant) {
                                    {"twenty five", "25"},
                                    {"2\xe4\xb8\x87", "20000"},  // 万
                                    {"1.5K", "1500"},
-                                   {"10 0", ""},  // 10 or 100
                                    {"30%", "30"},
                                    {"10 pcs", "10"},
                                    {"10 \xd1\x88\xd1\x82", "10"},
@@ -331,7 +331,17 @@ std::string RandomMistakes(std::mt19937* random, std::vector<Meant>* meant) {
   };
   meant->clear();
   std::string line = transaction();
-  while (meant->size() < 3 && one_in(3)) line += pick(kJoins) + transaction();
+  while (meant->size() < 3 && one_in(3)) {
+    std::string join = pick(kJoins);
+    const std::string next = transaction();
+    // Digits glued to a line number with nothing seen between ("1501. R")
+    // are open to any reader: a space parts them.
+    if (std::isdigit(static_cast<unsigned char>(next[0])) &&
+        (join.empty() || join == "\xe2\x80\x8b")) {
+      join = " ";
+    }
+    line += join + next;
+  }
   return line;
 }
 

@@ -27,6 +27,47 @@ Reading other_reading(Mistake m) {
                                   : Reading::kAsTyped;
 }
 
+// Whether a repair that undoes m drops what stands behind the numbers.
+bool drops_text(Mistake m) {
+  return m == kNote || m == kNoteWithNumber || m == kTooMany || m == kUnit;
+}
+
+// Whether line holds a ',' with a digit on either side.
+bool comma_between_digits(std::string_view line) {
+  for (size_t i = line.find(','); i != line.npos; i = line.find(',', i + 1)) {
+    if (i > 0 && i + 1 < line.size() && is_digit(line[i - 1]) &&
+        is_digit(line[i + 1])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Returns how much of what stands behind the numbers r drops.
+long drops_in(const Repair& r) {
+  return std::count_if(r.applied.begin(), r.applied.end(),
+                       [](const Applied& a) { return drops_text(a.mistake); });
+}
+
+// Sets hint, whose text is certain, to ask where a comma between digits,
+// read as part of a number, may separate fields instead, and the line so
+// read reads, dropping no more: "R 1 500,5" is R 1 500.5 or R 1500 5.
+// typed is the line as the hint repaired it.
+void ask_where_commas_separate(const Spot& spot, const std::string& typed,
+                               Hint* hint) {
+  if (!hint->suggestion.certain || !comma_between_digits(spot.line)) return;
+  Repair as_typed, r;
+  std::string again, parted;
+  repair(spot.line, spot.type, &as_typed, &again);
+  if (!repair(spot.line, spot.type, &r, &parted, Reading::kCommaSeparates) ||
+      parted == typed || !reads_cleanly(parted) ||
+      drops_in(r) > drops_in(as_typed)) {
+    return;
+  }
+  hint->suggestion.certain = false;
+  hint->suggestion.alternatives = {typed, parted};
+}
+
 // The hint that a reading of spot's line gives, if its repair undid a
 // mistake in the problem's bytes, from at to end; *whole is the repaired
 // transaction. A mark that may mean two things keeps no edit from being
@@ -55,9 +96,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
       marks->push_back(other);
       marked.push_back(index);
     }
-    // A repair drops what stands behind the numbers.
-    const bool drops = a.mistake == kNote || a.mistake == kNoteWithNumber ||
-                       a.mistake == kTooMany || a.mistake == kUnit;
+    const bool drops = drops_text(a.mistake);
     certain =
         certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
         (!drops || (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
@@ -124,7 +163,10 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   std::vector<Reading> marks;
   std::string typed_whole;
   Hint typed = read_as(spot, at, end, Reading::kAsTyped, &typed_whole, &marks);
-  if (marks.empty()) return typed;
+  if (marks.empty()) {
+    ask_where_commas_separate(spot, typed_whole, &typed);
+    return typed;
+  }
   // Marks of two kinds, or in two numbers, call for more readings than are
   // tried: no text.
   if (marks.size() > 1) {
@@ -160,7 +202,9 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   }
   // A '|' is taken for a digit only where the two readings are shown.
   if (marks[0] == Reading::kPipeAsOne) other.suggestion.certain = false;
-  return b.certain ? typed : other;
+  Hint& read = b.certain ? typed : other;
+  ask_where_commas_separate(spot, b.certain ? typed_whole : other_whole, &read);
+  return read;
 }
 
 // Where the word that the problem lies in starts, if the problem is in the

@@ -40,6 +40,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     c = ' ';         // which parts words as a line end would
   } else if (c >= 0x80 && is_shown_as_code(c)) {
     m = kInvisible;
+    if (between_digits) c = ' ';  // it may part two numbers: "1.50<ZWSP>1."
   } else if (c >= 0x80 && category == U_SPACE_SEPARATOR) {
     m = kOtherSpace;
     c = ' ';
@@ -78,7 +79,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     if (reading == Reading::kPipeAsOne) c = '1';
   }
   if (m != kNoMistake) r->note(m, begin, end);
-  if (m == kInvisible || m == kCurrency) {
+  if ((m == kInvisible && c != ' ') || m == kCurrency) {
     // A character that goes belongs to the word it is glued to.
     if (!r->plain.empty() && !is_blank(r->plain.back())) {
       r->ends.back() = end;

@@ -21,8 +21,10 @@ bool all_letters(std::string_view t) {
 // Returns, for each byte of plain, whether it is a ',' inside a number
 // that some locale reads: with the digits and points up to the next
 // comma on either side, "1,500" and "150,5" read, "150,1.50" does not.
-std::vector<bool> commas_in_numbers(std::string_view plain) {
+// None is, read as reading says.
+std::vector<bool> commas_in_numbers(std::string_view plain, Reading reading) {
   std::vector<bool> inside(plain.size());
+  if (reading == Reading::kCommaSeparates) return inside;
   const auto part = [plain](size_t k) {
     return k < plain.size() && (is_digit(plain[k]) || plain[k] == '.');
   };
@@ -40,10 +42,11 @@ std::vector<bool> commas_in_numbers(std::string_view plain) {
 // The character that separates the fields besides white space: ';' or '|'
 // wherever one stands outside quotes, else ',' where one stands next to
 // white space or fewer than the fields needed stand between white space.
-char separator_of(std::string_view plain, size_t needed) {
+// A comma in a number is none, unless reading says none is.
+char separator_of(std::string_view plain, size_t needed, Reading reading) {
   bool quoted = false, comma = false, loose = false;
   size_t words = 0;
-  const std::vector<bool> in_number = commas_in_numbers(plain);
+  const std::vector<bool> in_number = commas_in_numbers(plain, reading);
   for (size_t i = 0; i < plain.size(); ++i) {
     const char c = plain[i];
     quoted = quoted != (c == '"');
@@ -64,16 +67,21 @@ char separator_of(std::string_view plain, size_t needed) {
 }
 
 // Splits r->plain into fields at white space and at separator, but not
-// inside quotes, which go.
-void split(char separator, Repair* r) {
+// inside quotes, which go, or a number; and, read as reading says, at
+// each comma between digits.
+void split(char separator, Reading reading, Repair* r) {
   const std::string& plain = r->plain;
   Piece field{"", 0, 0, true};
   bool quoted = false, open = false;
-  const std::vector<bool> in_number = commas_in_numbers(plain);
+  const std::vector<bool> in_number = commas_in_numbers(plain, reading);
   for (size_t i = 0; i <= plain.size(); ++i) {
     const char c = i < plain.size() ? plain[i] : ' ';
     quoted = quoted != (c == '"');
-    const bool separates = separator != '\0' && c == separator && !in_number[i];
+    const bool separates =
+        (separator != '\0' && c == separator && !in_number[i]) ||
+        (reading == Reading::kCommaSeparates && c == ',' && i > 0 &&
+         is_digit(plain[i - 1]) && i + 1 < plain.size() &&
+         is_digit(plain[i + 1]));
     if (quoted || (!is_blank(c) && !separates)) {
       if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
       if (c != '"') field.text += c;
@@ -242,7 +250,7 @@ bool repair_count(std::string_view line, char type, Repair* r) {
              .empty();
     const bool fraction = f[i + 1].spaced && all_digits(f[i].text) &&
                           field_of(type, i) == Field::kPriceOfR &&
-                          !decimals_of(fraction_of(next)).empty();
+                          !decimals_of(fraction_of(f[i + 1].text)).empty();
     if ((!scales && !spelled && !fraction) || lone_type(next)) {
       continue;
     }
@@ -317,8 +325,9 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
                          ? static_cast<char>(std::toupper(
                                static_cast<unsigned char>(r->plain[text])))
                          : '\0';
-  split(separator_of(r->plain, 1 + static_cast<size_t>(numbers_taken(guess))),
-        r);
+  split(separator_of(r->plain, 1 + static_cast<size_t>(numbers_taken(guess)),
+                     reading),
+        reading, r);
   const char repaired_type = repair_type(r);
   if (repaired_type == 0 || (type != 0 && repaired_type != type) ||
       !repair_count(line, repaired_type, r)) {

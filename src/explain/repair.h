@@ -19,9 +19,16 @@
 // How a repair reads a mark that may mean two things: a currency sign or
 // an apostrophe between digits, which goes or stands for the decimal
 // point; a '|' beside a digit, which separates fields or stands for the
-// digit 1; and a cent sign or 'c' behind a price, which goes or makes the
-// price cents.
-enum class Reading { kAsTyped, kSignAsPoint, kPipeAsOne, kCents };
+// digit 1; a cent sign or 'c' behind a price, which goes or makes the
+// price cents; and a ',' between digits, which stands in a number or
+// separates fields.
+enum class Reading {
+  kAsTyped,
+  kSignAsPoint,
+  kPipeAsOne,
+  kCents,
+  kCommaSeparates
+};
 
 // A mistake undone, the bytes of the line that showed it, and the number
 // whose words name it, if that is not where it stands. Where the world's
