@@ -542,6 +542,24 @@ const HintCase kLineCases[] = {
      "1:9: warning: expected the end of the line after the unit price, found "
      "'1/2'; '1' is taken for the line end; a fraction: write 1.5 in place of "
      "'1 1/2'"},
+    // Where a comma between digits may separate fields, both readings.
+    {"R 1 500,5",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "',5'; ',' is taken for the line end; a decimal comma: R 1 500.5 or R "
+     "1500 5?"},
+    {"R,2\xe4\xb8\x87;1.50",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "',2\xe4\xb8\x87;1.50' (U+4E07); the fields are separated by spaces: "
+     "write R 20000 1.50 in place of 'R,2\xe4\xb8\x87;1.50'"},  // no 0.2万
+    // A cent sign read two ways behind a line separator too.
+    {"R 150 50\xc2\xa2\xe2\x80\xa8P 150",
+     "1:9: warning: expected the end of the line after the unit price; a line "
+     "or paragraph separator: R 150 0.50 or R 150 50?"},
+    // The type glued behind a number splits off before groups join.
+    {"P 1 500S 150",
+     "1:5: warning: expected the end of the line after the discount; two "
+     "transactions on one line: write P 1500 and start 'S 150' on a line of "
+     "its own"},
     {"S 2 dozen",
      "1:5: warning: expected the end of the line after the quantity, found "
      "'dozen'; 'd' is taken for the line end; a unit or '%' behind the "
