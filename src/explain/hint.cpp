@@ -32,17 +32,6 @@ bool drops_text(Mistake m) {
   return m == kNote || m == kNoteWithNumber || m == kTooMany || m == kUnit;
 }
 
-// Whether line holds a ',' with a digit on either side.
-bool comma_between_digits(std::string_view line) {
-  for (size_t i = line.find(','); i != line.npos; i = line.find(',', i + 1)) {
-    if (i > 0 && i + 1 < line.size() && is_digit(line[i - 1]) &&
-        is_digit(line[i + 1])) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Returns how much of what stands behind the numbers r drops.
 long drops_in(const Repair& r) {
   return std::count_if(r.applied.begin(), r.applied.end(),
@@ -55,7 +44,12 @@ long drops_in(const Repair& r) {
 // typed is the line as the hint repaired it.
 void ask_where_commas_separate(const Spot& spot, const std::string& typed,
                                Hint* hint) {
-  if (!hint->suggestion.certain || !comma_between_digits(spot.line)) return;
+  bool comma = false;
+  for (size_t i = 0; hint->suggestion.certain && !comma && i < spot.line.size();
+       ++i) {
+    comma = comma_between_digits(spot.line, i);
+  }
+  if (!comma) return;
   Repair as_typed, r;
   std::string again, parted;
   repair(spot.line, spot.type, &as_typed, &again);

@@ -29,8 +29,7 @@ std::vector<bool> commas_in_numbers(std::string_view plain, Reading reading) {
     return k < plain.size() && (is_digit(plain[k]) || plain[k] == '.');
   };
   for (size_t i = 1; i + 1 < plain.size(); ++i) {
-    if (plain[i] != ',' || !is_digit(plain[i - 1]) || !is_digit(plain[i + 1]))
-      continue;
+    if (!comma_between_digits(plain, i)) continue;
     size_t a = i, b = i + 1;
     while (a > 0 && part(a - 1) && b - a <= kNumberBytes) --a;
     while (part(b) && b - a <= kNumberBytes) ++b;
@@ -79,9 +78,7 @@ void split(char separator, Reading reading, Repair* r) {
     quoted = quoted != (c == '"');
     const bool separates =
         (separator != '\0' && c == separator && !in_number[i]) ||
-        (reading == Reading::kCommaSeparates && c == ',' && i > 0 &&
-         is_digit(plain[i - 1]) && i + 1 < plain.size() &&
-         is_digit(plain[i + 1]));
+        (reading == Reading::kCommaSeparates && comma_between_digits(plain, i));
     if (quoted || (!is_blank(c) && !separates)) {
       if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
       if (c != '"') field.text += c;
@@ -310,6 +307,11 @@ bool repair_count(std::string_view line, char type, Repair* r) {
 }
 
 }  // namespace
+
+bool comma_between_digits(std::string_view text, size_t i) {
+  return i > 0 && i + 1 < text.size() && text[i] == ',' &&
+         is_digit(text[i - 1]) && is_digit(text[i + 1]);
+}
 
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
             Reading reading) {

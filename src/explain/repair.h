@@ -62,6 +62,9 @@ struct Repair {
   }
 };
 
+// Whether text[i] is a ',' with a digit on either side.
+bool comma_between_digits(std::string_view text, size_t i);
+
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
 // separated by single spaces, read as reading says. Returns whether that

@@ -49,7 +49,7 @@ std::string as_seen(std::string_view line) {
     char32_t c = 0;
     length = std::max<size_t>(decode(line.substr(i), &c), 1);
     bool wide = false;
-    const char32_t narrow = compatibility_of(c, &wide);
+    const char32_t narrow = c >= 0x80 ? compatibility_of(c, &wide) : c;
     if (wide) c = narrow;
     const auto u = static_cast<UChar32>(c);
     const int8_t type = u_charType(u);
@@ -124,12 +124,12 @@ long transactions_on(std::string_view line, bool any_word) {
     // A word of a number in words goes on it: "one hundred fifty".
     const std::string longer = last + " " + itself;
     const bool goes_on = !last.empty() && !spelled_readings(longer).empty();
-    last = goes_on ? longer : !spelled_readings(itself).empty() ? itself : "";
+    const bool spelled = !spelled_readings(itself).empty();
+    last = goes_on ? longer : spelled ? itself : "";
     if (goes_on) continue;
     if (any_word &&
         (((next == '=' || next == ':' || is_digit(next)) && !type) ||
-         (!type && is_currency_sign(itself)) ||
-         !spelled_readings(itself).empty())) {
+         (!type && is_currency_sign(itself)) || spelled)) {
       continue;
     }
     while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;
