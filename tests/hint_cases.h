@@ -555,6 +555,12 @@ const HintCase kLineCases[] = {
     {"R 150 50\xc2\xa2\xe2\x80\xa8P 150",
      "1:9: warning: expected the end of the line after the unit price; a line "
      "or paragraph separator: R 150 0.50 or R 150 50?"},
+    // An invisible character between digits joins no numbers: no 1.501.
+    {"R 150 1.50\xe2\x80\x8b"
+     "1. R 150 1.50",
+     "1:11: warning: expected the end of the line after the unit price, found "
+     "'<U+200B>1.' (U+200B ZERO WIDTH SPACE); its first byte is taken for the "
+     "line end; an invisible character"},
     // The type glued behind a number splits off before groups join.
     {"P 1 500S 150",
      "1:5: warning: expected the end of the line after the discount; two "

@@ -86,6 +86,21 @@ TEST(RepairNumberTest, ReadsSeparatorsAsTheWorldsLocalesDo) {
   }
 }
 
+// A price in cents, in dollars: the point moves two places, whatever
+// decimals stand behind it, so that a cents reading never agrees with the
+// number as written. Text that is no number stays as it is.
+TEST(RepairNumberTest, GivesCentsInDollars) {
+  const struct {
+    const char* cents;
+    const char* dollars;
+  } cases[] = {
+      {"50", "0.50"}, {"5", "0.05"}, {"150", "1.50"},    {"500.50", "5.0050"},
+      {"1,5", "1,5"}, {"", ""},      {"5.5.5", "5.5.5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.dollars, as_dollars(c.cents)) << c.cents;
+}
+
 // Numbers in words, by the spell-out rules of the languages whose script
 // they are written in; multipliers, by the locales' compact forms.
 TEST(RepairNumberTest, ReadsWordsAndMultipliersAsTheWorldsLanguagesDo) {
