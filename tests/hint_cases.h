@@ -547,6 +547,11 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "',5'; ',' is taken for the line end; a decimal comma: R 1 500.5 or R "
      "1500 5?"},
+    // Marks of two kinds read together: the '|' as 1 and the comma as a
+    // separator give R 110 5.
+    {"R 1|0,5,--",
+     "1:4: warning: the quantity ends where '|0,5,--' begins; a '|' beside "
+     "digits, maybe the digit 1: R 110 5 or R 1 0.5?"},
     {"R,2\xe4\xb8\x87;1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "',2\xe4\xb8\x87;1.50' (U+4E07); the fields are separated by spaces: "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog.h"
@@ -32,49 +33,44 @@ bool drops_text(Mistake m) {
   return m == kNote || m == kNoteWithNumber || m == kTooMany || m == kUnit;
 }
 
-// Returns how much of what stands behind the numbers r drops.
-long drops_in(const Repair& r) {
-  return std::count_if(r.applied.begin(), r.applied.end(),
-                       [](const Applied& a) { return drops_text(a.mistake); });
-}
+// The kinds of marks that a line holds, as a set of readings, and whether
+// one kind stands in two numbers, which no reading of the whole line reads
+// two ways apart.
+struct Marks {
+  unsigned kinds = 0;
+  bool repeated = false;
+};
 
-// Sets hint, whose text is certain, to ask where a comma between digits,
-// read as part of a number, may separate fields instead, and the line so
-// read reads, dropping no more: "R 1 500,5" is R 1 500.5 or R 1500 5.
-// typed is the line as the hint repaired it.
-void ask_where_commas_separate(const Spot& spot, const std::string& typed,
-                               Hint* hint) {
-  bool comma = false;
-  for (size_t i = 0; hint->suggestion.certain && !comma && i < spot.line.size();
-       ++i) {
-    comma = comma_between_digits(spot.line, i);
-  }
-  if (!comma) return;
-  Repair as_typed, r;
-  std::string again, parted;
-  repair(spot.line, spot.type, &as_typed, &again);
-  if (!repair(spot.line, spot.type, &r, &parted, Reading::kCommaSeparates) ||
-      parted == typed || !reads_cleanly(parted) ||
-      drops_in(r) > drops_in(as_typed)) {
-    return;
-  }
-  hint->suggestion.certain = false;
-  hint->suggestion.alternatives = {typed, parted};
-}
-
-// The hint that a reading of spot's line gives, if its repair undid a
-// mistake in the problem's bytes, from at to end; *whole is the repaired
-// transaction. A mark that may mean two things keeps no edit from being
-// certain here: *marks, unless marks is null, names the readings that the
-// line calls for besides, once for each number that holds such a mark.
-Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
-             std::string* whole, std::vector<Reading>* marks) {
+// A reading of spot's line: the marks that it reads the other way, the
+// transaction that its repair gives, whether that reads with no problem,
+// how many bytes behind the numbers it drops, and its hint.
+struct Read {
+  Reading reading = Reading::kAsTyped;
+  std::string whole;
+  bool reads = false;
+  long drops = 0;
   Hint hint;
+  // Whether it reads a mark the other way, a comma between digits aside.
+  bool marked() const {
+    return (static_cast<unsigned>(reading) &
+            ~static_cast<unsigned>(Reading::kCommaSeparates)) != 0;
+  }
+};
+
+// Reads spot's line as reading says, naming the mistake undone in the
+// problem's bytes, from at to end. A mark that may mean two things keeps
+// no edit from being certain here: *marks, unless marks is null, receives
+// the kinds that the line holds.
+Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
+             Marks* marks) {
+  Read read;
+  read.reading = reading;
   Repair r;
-  bool certain =
-      repair(spot.line, spot.type, &r, whole, reading) && reads_cleanly(*whole);
+  read.reads = repair(spot.line, spot.type, &r, &read.whole, reading) &&
+               reads_cleanly(read.whole);
+  bool certain = read.reads;
   const Applied* named = nullptr;
-  std::vector<size_t> marked;  // the fields that hold a mark
+  std::vector<std::pair<Reading, size_t>> seen;  // marks and their fields
   for (const Applied& a : r.applied) {
     const Reading other = other_reading(a.mistake);
     const auto field = std::find_if(
@@ -84,22 +80,24 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     const size_t index = field != r.fields.end()
                              ? static_cast<size_t>(field - r.fields.begin())
                              : r.fields.size() + a.begin;
-    if (marks != nullptr && other != Reading::kAsTyped &&
-        (std::find(marks->begin(), marks->end(), other) == marks->end() ||
-         std::find(marked.begin(), marked.end(), index) == marked.end())) {
-      marks->push_back(other);
-      marked.push_back(index);
+    if (marks != nullptr && other != Reading::kAsTyped) {
+      for (const auto& [kind, where] : seen) {
+        marks->repeated = marks->repeated || (kind == other && where != index);
+      }
+      seen.emplace_back(other, index);
+      marks->kinds |= static_cast<unsigned>(other);
     }
-    const bool drops = drops_text(a.mistake);
-    certain =
-        certain && (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
-        (!drops || (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
-                    keeps_value(spot.line, a.begin, a.end)));
+    if (drops_text(a.mistake)) read.drops += static_cast<long>(a.end - a.begin);
+    certain = certain &&
+              (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
+              (!drops_text(a.mistake) ||
+               (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
+                keeps_value(spot.line, a.begin, a.end)));
     // Two transactions on one line are the cause wherever the problem is;
     // a mark that may mean two things, only where it is read the other way.
     const bool meets =
         ((a.begin < end && a.end > at) || a.mistake == kSecondTransaction) &&
-        (other == Reading::kAsTyped || reading != Reading::kAsTyped);
+        (other == Reading::kAsTyped || reads(reading, other));
     if (meets && (named == nullptr ||
                   priority_of(a.mistake) < priority_of(named->mistake))) {
       named = &a;
@@ -108,7 +106,7 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   // Where no mistake meets the problem, a repair that reads names the
   // first of its mistakes: "R 1 000 1.50" is read up to "000", and found
   // wrong at "1.50".
-  if (named == nullptr && certain && marks != nullptr && marks->empty()) {
+  if (named == nullptr && certain && marks != nullptr && marks->kinds == 0) {
     for (const Applied& a : r.applied) {
       if (named == nullptr ||
           priority_of(a.mistake) < priority_of(named->mistake)) {
@@ -116,9 +114,10 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
       }
     }
   }
-  if (named == nullptr) return hint;
-  const std::string& fix = *whole;
+  if (named == nullptr) return read;
+  const std::string& fix = read.whole;
   Field field = named->field != Field::kNone ? named->field : spot.field;
+  Hint& hint = read.hint;
   Suggestion& edit = hint.suggestion;
   edit = Suggestion{0, spot.line.size(), fix, false, ""};
   // A repair within one number is offered as that number alone.
@@ -140,65 +139,107 @@ Hint read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   edit.certain = certain && (w.certain || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
   if (!edit.certain && w.fix != Fix::kWrite) {
-    edit = own_edit(spot, r, *named, w.fix, *whole);
+    edit = own_edit(spot, r, *named, w.fix, read.whole);
   }
   // A number that the world's locales read two ways: ask which is meant.
   if (named->readings.size() == 2) {
     edit.alternatives = {named->readings[0].text, named->readings[1].text};
   }
+  return read;
+}
+
+// Returns the question between two readings of a line that read and
+// differ, words naming the cause: the edits' own texts where they write
+// the same bytes and break no line, else the transactions repaired; the
+// mark read as a decimal point or a digit first, but behind it three digits
+// are thousands.
+Hint ask(const Read& words, const Read& other) {
+  Hint hint = words.hint;
+  const Suggestion& a = words.hint.suggestion;
+  const Suggestion& b = other.hint.suggestion;
+  const bool same_place = a.certain && b.certain && a.begin == b.begin &&
+                          a.end == b.end &&
+                          a.text.find('\n') == std::string::npos &&
+                          b.text.find('\n') == std::string::npos;
+  std::string first = same_place ? a.text : words.whole;
+  std::string second = same_place ? b.text : other.whole;
+  const size_t point = first.find('.');
+  if (words.marked() && point != std::string::npos &&
+      point + 4 == first.size()) {
+    std::swap(first, second);
+  }
+  hint.suggestion.alternatives = {first, second};
+  hint.suggestion.certain = false;
   return hint;
 }
 
-// The hint that a repair of spot's line gives. A line with a mark that may
-// mean two things is read both ways: where both read and differ, the hint
-// asks which is meant, or where one's edit is not offered, names the cause
-// alone; where one reads, or both agree, it is the text to write.
+// The hint that a repair of spot's line gives. Each kind of mark that may
+// mean two things, and a comma between digits, is read both ways, in each
+// combination: at most 2^kReadingKinds repairs. Each distinct transaction
+// that a repair reads as is a reading of the line. One is the text to
+// write, if its edit is offered; two, both offered, are a question; else
+// the cause is named alone. The words
+// are those of a reading that reads a mark the other way, else of the line
+// as typed. A comma between digits is read as a separator only where
+// the line as typed reads: "R 150,20" may be a price with no quantity.
 Hint repair_hint(const Spot& spot, size_t at, size_t end) {
-  std::vector<Reading> marks;
-  std::string typed_whole;
-  Hint typed = read_as(spot, at, end, Reading::kAsTyped, &typed_whole, &marks);
-  if (marks.empty()) {
-    ask_where_commas_separate(spot, typed_whole, &typed);
-    return typed;
-  }
-  // Marks of two kinds, or in two numbers, call for more readings than are
-  // tried: no text.
-  if (marks.size() > 1) {
-    typed.suggestion.certain = false;
-    return typed;
-  }
-  std::string other_whole;
-  Hint other = read_as(spot, at, end, marks[0], &other_whole, nullptr);
-  const Suggestion& a = other.suggestion;
-  Suggestion& b = typed.suggestion;
-  // A reading that reads, but whose edit is not offered, may be the one
-  // meant: the other's text is no more certain.
-  if (!a.certain && other_whole != typed_whole && reads_cleanly(other_whole)) {
-    b.certain = false;
-  }
-  if (a.certain && b.certain && a.text != b.text) {
-    // The readings in the order of their likelihood: the mark as a decimal
-    // point or a digit first, but behind it three digits are thousands.
-    // The edits' own texts where they write the same bytes, and no line
-    // break; else the transactions that each reading repairs.
-    const bool same_place = a.begin == b.begin && a.end == b.end &&
-                            a.text.find('\n') == std::string::npos &&
-                            b.text.find('\n') == std::string::npos;
-    std::string first = same_place ? a.text : other_whole;
-    std::string second = same_place ? b.text : typed_whole;
-    const size_t point = first.find('.');
-    if (point != std::string::npos && point + 4 == first.size()) {
-      std::swap(first, second);
+  Marks marks;
+  std::vector<Read> tried;
+  tried.push_back(read_as(spot, at, end, Reading::kAsTyped, &marks));
+  for (size_t i = 0; tried[0].reads && i < spot.line.size(); ++i) {
+    if (comma_between_digits(spot.line, i)) {
+      marks.kinds |= static_cast<unsigned>(Reading::kCommaSeparates);
     }
-    other.suggestion.alternatives = {first, second};
-    other.suggestion.certain = false;
-    return other;
   }
+  if (marks.repeated) {
+    tried[0].hint.suggestion.certain = false;
+    return tried[0].hint;
+  }
+  for (unsigned set = 1; set <= marks.kinds; ++set) {
+    if ((set & ~marks.kinds) != 0) continue;
+    tried.push_back(read_as(spot, at, end, static_cast<Reading>(set), nullptr));
+  }
+  // A comma read as a separator counts where it drops no more than the
+  // readings without it that read: "R 10 1,50" is no R 10 1 50.
+  long least = -1;
+  for (const Read& t : tried) {
+    if (t.reads && !reads(t.reading, Reading::kCommaSeparates) &&
+        (least < 0 || t.drops < least)) {
+      least = t.drops;
+    }
+  }
+  // The distinct lines that read, each by its offered reading if one is.
+  std::vector<const Read*> lines;
+  for (const Read& t : tried) {
+    if (!t.reads || (reads(t.reading, Reading::kCommaSeparates) &&
+                     (least < 0 || t.drops > least))) {
+      continue;
+    }
+    auto same = std::find_if(lines.begin(), lines.end(), [&t](const Read* l) {
+      return l->whole == t.whole;
+    });
+    if (same == lines.end()) {
+      lines.push_back(&t);
+    } else if (!(*same)->hint.suggestion.certain && t.hint.suggestion.certain) {
+      *same = &t;
+    }
+  }
+  const Read* words = lines.empty() ? &tried[0] : lines[0];
+  for (const Read& t : tried) {
+    const bool among = lines.empty() ||
+                       std::find(lines.begin(), lines.end(), &t) != lines.end();
+    if (among && t.marked() && !words->marked()) words = &t;
+  }
+  if (lines.size() == 2 && lines[0]->hint.suggestion.certain &&
+      lines[1]->hint.suggestion.certain) {
+    return ask(*words, *(words == lines[0] ? lines[1] : lines[0]));
+  }
+  Hint hint = words->hint;
   // A '|' is taken for a digit only where the two readings are shown.
-  if (marks[0] == Reading::kPipeAsOne) other.suggestion.certain = false;
-  Hint& read = b.certain ? typed : other;
-  ask_where_commas_separate(spot, b.certain ? typed_whole : other_whole, &read);
-  return read;
+  if (lines.size() > 1 || reads(words->reading, Reading::kPipeAsOne)) {
+    hint.suggestion.certain = false;
+  }
+  return hint;
 }
 
 // Where the word that the problem lies in starts, if the problem is in the

@@ -24,7 +24,7 @@ bool all_letters(std::string_view t) {
 // None is, read as reading says.
 std::vector<bool> commas_in_numbers(std::string_view plain, Reading reading) {
   std::vector<bool> inside(plain.size());
-  if (reading == Reading::kCommaSeparates) return inside;
+  if (reads(reading, Reading::kCommaSeparates)) return inside;
   const auto part = [plain](size_t k) {
     return k < plain.size() && (is_digit(plain[k]) || plain[k] == '.');
   };
@@ -41,17 +41,22 @@ std::vector<bool> commas_in_numbers(std::string_view plain, Reading reading) {
 // The character that separates the fields besides white space: ';' or '|'
 // wherever one stands outside quotes, else ',' where one stands next to
 // white space or fewer than the fields needed stand between white space.
-// A comma in a number is none, unless reading says none is.
+// A comma in a number is none; read as reading says, a comma between
+// digits separates as white space does, and says nothing of the others.
 char separator_of(std::string_view plain, size_t needed, Reading reading) {
   bool quoted = false, comma = false, loose = false;
   size_t words = 0;
   const std::vector<bool> in_number = commas_in_numbers(plain, reading);
+  const auto gap = [plain, reading](size_t k) {
+    return is_blank(plain[k]) || (reads(reading, Reading::kCommaSeparates) &&
+                                  comma_between_digits(plain, k));
+  };
   for (size_t i = 0; i < plain.size(); ++i) {
     const char c = plain[i];
     quoted = quoted != (c == '"');
     if (quoted || c == '"') continue;
     if (c == ';' || c == '|') return c;
-    if (c == ',' && !in_number[i]) {
+    if (c == ',' && !in_number[i] && !gap(i)) {
       const auto blank = [plain](size_t k) {
         return k >= plain.size() || is_blank(plain[k]) || plain[k] == ',';
       };
@@ -60,7 +65,7 @@ char separator_of(std::string_view plain, size_t needed, Reading reading) {
       loose = loose || blank(i + 1) ||
               ((i == 0 || blank(i - 1)) && !is_digit(plain[i + 1]));
     }
-    words += !is_blank(c) && (i == 0 || is_blank(plain[i - 1]));
+    words += !gap(i) && (i == 0 || gap(i - 1));
   }
   return comma && (loose || words < needed) ? ',' : '\0';
 }
@@ -78,7 +83,8 @@ void split(char separator, Reading reading, Repair* r) {
     quoted = quoted != (c == '"');
     const bool separates =
         (separator != '\0' && c == separator && !in_number[i]) ||
-        (reading == Reading::kCommaSeparates && comma_between_digits(plain, i));
+        (reads(reading, Reading::kCommaSeparates) &&
+         comma_between_digits(plain, i));
     if (quoted || (!is_blank(c) && !separates)) {
       if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
       if (c != '"') field.text += c;
@@ -352,7 +358,7 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
     const bool cents =
         std::find(undone.begin(), undone.end(), kCents) != undone.end();
-    if (cents && reading == Reading::kCents) p.text = as_dollars(p.text);
+    if (cents && reads(reading, Reading::kCents)) p.text = as_dollars(p.text);
     for (const Mistake m : undone) {
       // A unit goes from behind the digits: "150pcs".
       const size_t digits = line.substr(0, p.end).find_last_of("0123456789");

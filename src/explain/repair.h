@@ -16,19 +16,25 @@
 #include "number_repair.h"
 #include "problem.h"
 
-// How a repair reads a mark that may mean two things: a currency sign or
-// an apostrophe between digits, which goes or stands for the decimal
-// point; a '|' beside a digit, which separates fields or stands for the
-// digit 1; a cent sign or 'c' behind a price, which goes or makes the
-// price cents; and a ',' between digits, which stands in a number or
-// separates fields.
-enum class Reading {
-  kAsTyped,
-  kSignAsPoint,
-  kPipeAsOne,
-  kCents,
-  kCommaSeparates
+// How a repair reads the marks that may mean two things, one bit for each
+// kind read the other way: a currency sign or an apostrophe between digits
+// as the decimal point, not a stray or a thousands separator; a '|' beside
+// a digit as the digit 1, not a separator; a cent sign or 'c' behind a
+// price as cents, not a stray; and a ',' between digits as a separator of
+// fields, not part of a number. kAsTyped reads each the first way.
+enum class Reading : unsigned {
+  kAsTyped = 0,
+  kSignAsPoint = 1,
+  kPipeAsOne = 2,
+  kCents = 4,
+  kCommaSeparates = 8,
 };
+constexpr unsigned kReadingKinds = 4;
+
+// Whether the set of readings set reads a mark as one says.
+inline bool reads(Reading set, Reading one) {
+  return (static_cast<unsigned>(set) & static_cast<unsigned>(one)) != 0;
+}
 
 // A mistake undone, the bytes of the line that showed it, and the number
 // whose words name it, if that is not where it stands. Where the world's
@@ -67,9 +73,9 @@ bool comma_between_digits(std::string_view text, size_t i);
 
 // Repairs line, the text of a transaction of type (0 if not known), as a
 // whole, into *r and *repaired: the type and numbers that it stands for,
-// separated by single spaces, read as reading says. Returns whether that
-// is a type and the numbers it takes; where it is not, *r still notes the
-// mistakes undone. Whether it reads is for the reader to say.
+// separated by single spaces, its marks read as the set reading says. Returns
+// whether that is a type and the numbers it takes; where it is not, *r still
+// notes the mistakes undone. Whether it reads is for the reader to say.
 // REQUIRES: r is empty.
 bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
             Reading reading = Reading::kAsTyped);
