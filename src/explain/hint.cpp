@@ -9,6 +9,7 @@
 #include "characters.h"
 #include "edit.h"
 #include "line_shape.h"
+#include "number_data.h"
 #include "number_text.h"
 #include "repair.h"
 #include "transaction_count.h"
@@ -150,22 +151,20 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
 
 // Returns the question between two readings of a line that read and
 // differ, words naming the cause: the edits' own texts where they write
-// the same bytes and break no line, else the transactions repaired; the
-// mark read as a decimal point or a digit first, but behind it three digits
-// are thousands.
+// the same bytes and break no line, else the transactions repaired. The
+// likelier is first: words's, unless more of the world's locales read its
+// number as the other's ("1.500" is 1500 in more of them than 1.5).
 Hint ask(const Read& words, const Read& other) {
   Hint hint = words.hint;
   const Suggestion& a = words.hint.suggestion;
   const Suggestion& b = other.hint.suggestion;
-  const bool same_place = a.certain && b.certain && a.begin == b.begin &&
-                          a.end == b.end &&
+  const bool same_place = a.begin == b.begin && a.end == b.end &&
                           a.text.find('\n') == std::string::npos &&
                           b.text.find('\n') == std::string::npos;
   std::string first = same_place ? a.text : words.whole;
   std::string second = same_place ? b.text : other.whole;
-  const size_t point = first.find('.');
-  if (words.marked() && point != std::string::npos &&
-      point + 4 == first.size()) {
+  const std::vector<NumberReading> read = readings_of(first, false);
+  if (same_place && read.size() == 2 && read[0].text == second) {
     std::swap(first, second);
   }
   hint.suggestion.alternatives = {first, second};
