@@ -466,6 +466,9 @@ const HintCase kLineCases[] = {
     {"R 150 US$1,50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'US$1,50'; a currency sign or code: write 1.50 in place of 'US$1,50'"},
+    {"R 150 US$1,500",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'US$1,500'; a currency sign or code: 1.500 or 1500?"},
     {"R 150 GH\xe2\x82\xb5"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "

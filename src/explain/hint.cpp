@@ -142,9 +142,13 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   if (!edit.certain && w.fix != Fix::kWrite) {
     edit = own_edit(spot, r, *named, w.fix, read.whole);
   }
-  // A number that the world's locales read two ways: ask which is meant.
-  if (named->readings.size() == 2) {
-    edit.alternatives = {named->readings[0].text, named->readings[1].text};
+  // A number that the world's locales read two ways, the named mistake's
+  // or one beside it in its bytes ("US$1,500"): ask which is meant.
+  for (const Applied& a : r.applied) {
+    if (a.readings.size() == 2 && a.begin <= named->begin &&
+        a.end >= named->end && edit.alternatives.empty()) {
+      edit.alternatives = {a.readings[0].text, a.readings[1].text};
+    }
   }
   return read;
 }
