@@ -467,6 +467,10 @@ TEST(HintTest, AdviceFollowedFromThePrintedTextFixesTheLine) {
       {"R 10 1. 50", "R 10 1.50\n"},
       {"R 150 US$1,50", "R 150 1.50\n"},
       {"R 1 2S 3\r", "R 1 2\nS 3\r\n"},
+      // "write R 1 7 and break the line there": what follows is too long
+      // to name.
+      {"R1 # 7 R" + std::string(40, ' ') + "5 7",
+       "R 1 7\nR" + std::string(40, ' ') + "5 7\n"},
       // A comment line goes, with its line end: the transactions go on.
       {"; deliveries for March", ""},
   };

@@ -304,7 +304,10 @@ inline bool FollowPrinted(const std::string& printed, const std::string& line,
     }
   } else if (words.compare(0, 6, "write ") == 0) {
     const size_t in_place = words.find(" in place of '");
-    const size_t and_start = words.find(" and start '");
+    // A line break behind the text: "and start 'S 5' on a line of its own",
+    // or "and break the line there" where what follows is too long to name.
+    const size_t and_start = std::min(words.find(" and start '"),
+                                      words.find(" and break the line there"));
     const std::string text = words.substr(6, std::min(in_place, and_start) - 6);
     const std::string expected =
         and_start != std::string::npos ? text + "\n" : text;
