@@ -511,6 +511,9 @@ const HintCase kLineCases[] = {
      "1:3: error: expected a quantity (a whole number) after 'S', found "
      "'\xd1\x81\xd1\x82\xd0\xbe' (U+0441 CYRILLIC SMALL LETTER ES); a number "
      "in words: write 100 in place of '\xd1\x81\xd1\x82\xd0\xbe'"},
+    {"S tres",  // 3 in Spanish and Catalan, 60 in Danish
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'tres'; a number in words: 3 or 60?"},
     {"R 150 one fifty",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'one'; a number in words: use digits"},

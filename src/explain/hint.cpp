@@ -178,13 +178,13 @@ Hint ask(const Read& words, const Read& other) {
 
 // The hint that a repair of spot's line gives. Each kind of mark that may
 // mean two things, and a comma between digits, is read both ways, in each
-// combination: at most 2^kReadingKinds repairs. Each distinct transaction
-// that a repair reads as is a reading of the line. One is the text to
-// write, if its edit is offered; two, both offered, are a question; else
-// the cause is named alone. The words
-// are those of a reading that reads a mark the other way, else of the line
-// as typed. A comma between digits is read as a separator only where
-// the line as typed reads: "R 150,20" may be a price with no quantity.
+// combination: at most 16 repairs. Each distinct transaction that a repair
+// reads as is a reading of the line. One is the text to write, if its edit
+// is offered; two, both offered, are a question; else the cause is named
+// alone. The words are those of a reading that reads a mark the other way,
+// else of the line as typed. A comma between digits is read as a separator
+// only where the line as typed reads: "R 150,20" may be a price with no
+// quantity.
 Hint repair_hint(const Spot& spot, size_t at, size_t end) {
   Marks marks;
   std::vector<Read> tried;

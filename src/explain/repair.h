@@ -29,7 +29,6 @@ enum class Reading : unsigned {
   kCents = 4,
   kCommaSeparates = 8,
 };
-constexpr unsigned kReadingKinds = 4;
 
 // Whether the set of readings set reads a mark as one says.
 inline bool reads(Reading set, Reading one) {
