@@ -469,6 +469,19 @@ const HintCase kLineCases[] = {
     {"R 150 US$1,500",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'US$1,500'; a currency sign or code: 1.500 or 1500?"},
+    // Digits of another script with its locales' separators: U+066B
+    // ARABIC DECIMAL SEPARATOR.
+    {"R 150 \xd9\xa1\xd9\xab\xd9\xa5\xd9\xa0",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xd9\xa1\xd9\xab\xd9\xa5\xd9\xa0' (U+0661 ARABIC-INDIC DIGIT "
+     "ONE); digits of another script: write 1.50 in place of "
+     "'\xd9\xa1\xd9\xab\xd9\xa5\xd9\xa0'"},
+    {"S 1\xd9\xac"
+     "500",  // U+066C ARABIC THOUSANDS SEPARATOR
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'\xd9\xac"
+     "500' (U+066C); its first byte is taken for the line end; a separator of "
+     "another script: write 1500"},
     {"R 150 GH\xe2\x82\xb5"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "

@@ -203,6 +203,8 @@ constexpr struct {
      true, 14},
     {kOtherDigits, "digits of another script", Names::kNothing, "",
      "use the digits 0 to 9", true, 15},
+    {kOtherSeparator, "a separator of another script", Names::kNothing, "",
+     "use '.' for decimals, and nothing for thousands", true, 15},
     {kDash, "a dash in place of the minus sign", Names::kNothing, "", "use '-'",
      true, 16},
     {kNumberSign, "a number sign in front of the ", Names::kNumber, "", "",

@@ -1,5 +1,6 @@
 #include "number_data.h"
 
+#include <unicode/dcfmtsym.h>
 #include <unicode/numfmt.h>
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
@@ -105,6 +106,36 @@ std::vector<NumberReading> by_locales(
 }
 
 }  // namespace
+
+SeparatorRole separator_role(char32_t c) {
+  // The roles that the ways give each separator outside ASCII but spaces.
+  static const std::map<char32_t, SeparatorRole> roles = [] {
+    std::map<char32_t, SeparatorRole> found;
+    const auto add = [&found](const icu::UnicodeString& symbol,
+                              SeparatorRole role) {
+      const UChar32 u = symbol.char32At(0);
+      if (symbol.countChar32() != 1 || u < 0x80 ||
+          u_charType(u) == U_SPACE_SEPARATOR) {
+        return;
+      }
+      const auto known = found.emplace(static_cast<char32_t>(u), role).first;
+      if (known->second != role) known->second = SeparatorRole::kNone;
+    };
+    for (const WayRow& row : kWays) {
+      UErrorCode status = U_ZERO_ERROR;
+      const icu::DecimalFormatSymbols symbols(icu::Locale(row.locale), status);
+      if (U_FAILURE(status)) continue;
+      using S = icu::DecimalFormatSymbols;
+      add(symbols.getSymbol(S::kDecimalSeparatorSymbol),
+          SeparatorRole::kDecimal);
+      add(symbols.getSymbol(S::kGroupingSeparatorSymbol),
+          SeparatorRole::kGrouping);
+    }
+    return found;
+  }();
+  const auto role = roles.find(c);
+  return role == roles.end() ? SeparatorRole::kNone : role->second;
+}
 
 std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
   if (text.size() > kNumberBytes) return {};

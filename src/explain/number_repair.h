@@ -33,6 +33,7 @@ enum Mistake {
   kCurrency,
   kFullWidth,
   kOtherDigits,
+  kOtherSeparator,
   kDash,
   kNumberSign,
   kParentheses,

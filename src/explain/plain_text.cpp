@@ -7,6 +7,7 @@
 #include <string>
 
 #include "characters.h"
+#include "number_data.h"
 #include "number_text.h"
 
 namespace {
@@ -69,6 +70,13 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if (c >= 0x80 && u_charDigitValue(u) >= 0) {
     m = kOtherDigits;
     c = U'0' + static_cast<char32_t>(u_charDigitValue(u));
+  } else if (c >= 0x80 && u_ispunct(u) &&
+             separator_role(c) != SeparatorRole::kNone) {
+    // A separator that the locales write with their digits: "١٫٥٠". One
+    // of thousands stands as the apostrophe, which no locale reads as the
+    // decimal point.
+    m = kOtherSeparator;
+    c = separator_role(c) == SeparatorRole::kDecimal ? '.' : '\'';
   } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) &&
              is_digit(after) && !is_digit(before)) {
     m = kDash;
