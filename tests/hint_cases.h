@@ -571,6 +571,10 @@ const HintCase kLineCases[] = {
     {"R 1|0,5,--",
      "1:4: warning: the quantity ends where '|0,5,--' begins; a '|' beside "
      "digits, maybe the digit 1: R 110 5 or R 1 0.5?"},
+    // A type word glued to its number leaves the number.
+    {"Sale150",
+     "1:2: error: expected a quantity (a whole number) after 'S', found "
+     "'ale150'; a type is one letter: write S 150 in place of 'Sale150'"},
     {"R,2\xe4\xb8\x87;1.50",
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "',2\xe4\xb8\x87;1.50' (U+4E07); the fields are separated by spaces: "

@@ -140,11 +140,23 @@ char repair_type(Repair* r) {
   Piece& first = f[0];
   const char type = static_cast<char>(
       std::toupper(static_cast<unsigned char>(first.text[0])));
-  const std::string rest = first.text.substr(1);
-  // A word ("Sale", "receive"), not a type with a stray letter ("PR").
-  const bool word = rest.size() > 1 && all_letters(rest);
+  // A word ("Sale", "receive"), not a type with a stray letter ("PR"); a
+  // word glued to a number ("Sale150") leaves the number behind it.
+  size_t letters = 0;
+  while (letters < first.text.size() &&
+         std::isalpha(static_cast<unsigned char>(first.text[letters]))) {
+    ++letters;
+  }
+  const bool glued = letters > 2 && starts_number(first.text.substr(letters));
+  const size_t plain_at = static_cast<size_t>(
+      std::lower_bound(r->begins.begin(), r->begins.end(), first.begin) -
+      r->begins.begin());
+  const std::string rest = first.text.substr(glued ? letters : 1);
+  const size_t rest_begin =
+      glued ? r->begins[plain_at + letters] : first.begin + 1;
+  const bool word = glued || (rest.size() > 1 && all_letters(rest));
   if (word) {
-    r->note(kTypeWord, first.begin, first.end);
+    r->note(kTypeWord, first.begin, glued ? rest_begin : first.end);
   } else if (first.text[0] != type) {
     r->note(kLowerType, first.begin, first.begin + 1);
   }
@@ -153,10 +165,10 @@ char repair_type(Repair* r) {
   const size_t comma = rest.size() > 1 && rest[0] == ',';
   if (rest == ":" || rest == "." || rest == ")") {
     r->note(kSeparator, first.begin + 1, first.end);  // "R:", "1)"
-  } else if (!rest.empty() && !word) {
+  } else if (!rest.empty() && (glued || !word)) {
     if (comma) r->note(kSeparator, first.begin + 1, first.begin + 2);
-    f.insert(f.begin() + 1, Piece{rest.substr(comma), first.begin + 1 + comma,
-                                  first.end, false});
+    f.insert(f.begin() + 1,
+             Piece{rest.substr(comma), rest_begin + comma, first.end, false});
   }
   f[0].text = std::string(1, type);
   return type;
