@@ -142,11 +142,14 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   if (!edit.certain && w.fix != Fix::kWrite) {
     edit = own_edit(spot, r, *named, w.fix, read.whole);
   }
-  // A number that the world's locales read two ways, the named mistake's
-  // or one beside it in its bytes ("US$1,500"): ask which is meant.
+  // A number that the world's locales read two ways leaves no edit
+  // certain. Where it is the named mistake's, or holds its bytes
+  // ("US$1,500"), or stands beside it ("1.234 kr."), ask which is meant.
   for (const Applied& a : r.applied) {
-    if (a.readings.size() == 2 && a.begin <= named->begin &&
-        a.end >= named->end && edit.alternatives.empty()) {
+    if (a.readings.size() != 2) continue;
+    edit.certain = false;
+    const bool beside = a.begin <= named->end + 1 && a.end + 1 >= named->begin;
+    if (beside && edit.alternatives.empty()) {
       edit.alternatives = {a.readings[0].text, a.readings[1].text};
     }
   }

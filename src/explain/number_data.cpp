@@ -161,6 +161,18 @@ std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
 }
 
 bool is_currency_sign(std::string_view text) {
+  // Marks that are not seen, such as the direction marks that some
+  // locales write around a sign, are no part of it: "\u200F".
+  std::string seen;
+  for (size_t i = 0, length = 0; i < text.size(); i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(text.substr(i), &c), 1);
+    if (!u_hasBinaryProperty(static_cast<UChar32>(c),
+                             UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+      seen += text.substr(i, length);
+    }
+  }
+  text = seen;
   return std::binary_search(
       std::begin(kSigns), std::end(kSigns), text,
       [](std::string_view a, std::string_view b) { return a < b; });

@@ -39,6 +39,7 @@ SeparatorRole separator_role(char32_t c);
 
 // Whether text, standing in front of or behind an amount, is a currency
 // sign or code in some locale's data: "USD", "US$", "R", "GH₵", "DA".
+// Characters that are not seen, such as direction marks, are left out.
 bool is_currency_sign(std::string_view text);
 
 // Whether some character of text has a numeric value, by the Unicode data:

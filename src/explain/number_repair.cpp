@@ -84,17 +84,18 @@ bool undo_exponent(std::string* t, bool whole) {
 // them: one value is written, with the mistakes that it undoes; two are
 // kAmbiguousComma, and go to *readings unless it is null.
 void undo_separators(std::string* t, bool whole, std::vector<Mistake>* undone,
-                     std::vector<NumberReading>* readings) {
+                     std::vector<NumberReading>* readings, bool own_point) {
   const size_t marks =
       static_cast<size_t>(std::count_if(t->begin(), t->end(), [](char c) {
         return c == '.' || c == ',' || c == '\'';
       }));
-  // A lone decimal point is the file's own, and a mark behind all the
-  // digits is left to the steps below, but a point behind a whole number
-  // goes with its separators: "1,500.".
+  // A lone decimal point is the file's own, unless own_point is unset,
+  // and a mark behind all the digits is left to the steps below, but a
+  // point behind a whole number goes with its separators: "1,500.".
   const bool point_behind = whole && marks > 1 && t->back() == '.';
   const std::string_view text(t->data(), t->size() - point_behind);
-  if (marks == 0 || (marks == 1 && !whole && t->find('.') != t->npos) ||
+  if (marks == 0 ||
+      (marks == 1 && !whole && own_point && t->find('.') != t->npos) ||
       text.empty() || !is_digit(text.back()) ||
       !starts_number(text[0] == ',' ? "." + std::string(text.substr(1))
                                     : std::string(text))) {
@@ -197,10 +198,10 @@ bool is_number_sign(std::string_view text) {
 }
 
 void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone,
-                   std::vector<NumberReading>* readings) {
+                   std::vector<NumberReading>* readings, bool own_point) {
   for (const auto& step : kNumberRepairs) {
     if (step.undo == nullptr) {
-      undo_separators(text, whole, undone, readings);
+      undo_separators(text, whole, undone, readings, own_point);
       // Two readings are a question that the steps below cannot settle.
       if (!undone->empty() && undone->back() == kAmbiguousComma) return;
     } else if (step.undo(text, whole)) {

@@ -85,9 +85,12 @@ bool is_number_sign(std::string_view text);
 // number takes no decimal point. Some steps find a mistake with no certain
 // fix and leave *text as it is: where separators have two readings in the
 // world's locales, they are kAmbiguousComma, and *readings, unless null,
-// receives them, the likelier first. REQUIRES: text and undone are not
-// null.
+// receives them, the likelier first. A lone '.' in a number that need not
+// be whole is the file's decimal point, unless own_point is unset: then
+// the locales read it too ("1.234" may be 1234). REQUIRES: text and
+// undone are not null.
 void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone,
-                   std::vector<NumberReading>* readings = nullptr);
+                   std::vector<NumberReading>* readings = nullptr,
+                   bool own_point = true);
 
 #endif  // WIDGET_STOCK_NUMBER_REPAIR_H_

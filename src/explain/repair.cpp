@@ -363,9 +363,18 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     undo_fraction(line, field, &p, r);
     std::vector<Mistake> undone;
     std::vector<NumberReading> readings;
+    // Beside a currency sign or code, the number is written as a locale
+    // writes it: a lone point may group thousands ("$1.234" in Chile).
+    const size_t from = r->fields[i - 1].end;
+    const size_t to =
+        i + 1 < r->fields.size() ? r->fields[i + 1].begin : line.size();
+    const bool world = std::any_of(
+        r->applied.begin(), r->applied.end(), [from, to](const Applied& a) {
+          return a.mistake == kCurrency && a.begin >= from && a.end <= to;
+        });
     // In front of a multiplier a number need not be whole: "1.5K".
     repair_number(&p.text, field != Field::kPriceOfR && scales.empty(), &undone,
-                  &readings);
+                  &readings, !world);
     if (!scales.empty()) undo_multiplier(scales, field, &p, r);
     std::replace(p.text.begin(), p.text.end(), kSignPoint, '.');
     const bool cents =

@@ -127,9 +127,11 @@ long transactions_on(std::string_view line, bool any_word) {
     const bool spelled = !spelled_readings(itself).empty();
     last = goes_on ? longer : spelled ? itself : "";
     if (goes_on) continue;
-    if (any_word &&
-        (((next == '=' || next == ':' || is_digit(next)) && !type) ||
-         (!type && is_currency_sign(itself)) || spelled)) {
+    // A currency code is no type word: "RM 2.50", "SDG 1,234.50".
+    if ((!type && is_currency_sign(itself)) ||
+        (any_word &&
+         (((next == '=' || next == ':' || is_digit(next)) && !type) ||
+          spelled))) {
       continue;
     }
     while (j < t.size() && !letter(j) && !is_digit(t[j])) ++j;

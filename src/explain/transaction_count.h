@@ -16,7 +16,8 @@ long transactions_read(std::string_view text);
 bool reads_cleanly(std::string_view line);
 
 // Returns how many transactions stand on line, as a person reads it: each
-// a type letter or a word that starts with one ("Sale"), of either case,
+// a type letter or a word that starts with one ("Sale", but not a
+// currency code: "RM"), of either case,
 // not inside a word and, but for a capital letter, not glued behind a
 // digit; then, whatever separates them, a number in digits of any script or
 // in words ("R 10 1.5P 30" and "S 5; s ten" hold two). A capital of another
@@ -24,7 +25,7 @@ bool reads_cleanly(std::string_view line);
 // parts words. It may count more than stand there, never fewer: a repair
 // that reads as fewer has lost one. With any_word, every word with a number
 // behind it counts, "Verkauf 150" may be one, but not a field name
-// ("qty=150", but "S:" is a type), a currency code, a number in words or
+// ("qty=150", but "S:" is a type), a number in words or
 // letters but a type glued to digits ("l50").
 long transactions_on(std::string_view line, bool any_word = false);
 
