@@ -12,6 +12,22 @@
 
 namespace {
 
+// Whether text starts with a digit of any script, behind any currency
+// signs and characters that are not seen.
+bool digit_ahead(std::string_view text) {
+  for (size_t i = 0, length = 0; i < text.size(); i += length) {
+    char32_t c = 0;
+    if ((length = decode(text.substr(i), &c)) == 0) return false;
+    const auto u = static_cast<UChar32>(c);
+    if (u_isdigit(u)) return true;
+    if (u_charType(u) != U_CURRENCY_SYMBOL &&
+        (c < 0x80 || !is_shown_as_code(c))) {
+      return false;
+    }
+  }
+  return false;
+}
+
 // Writes c at the end of r->plain as the ASCII character it stands for,
 // noting the mistake that shows, or nothing for a character that goes;
 // before is the byte in front of it, a space at the line's start, and
@@ -41,7 +57,11 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     c = ' ';         // which parts words as a line end would
   } else if (c >= 0x80 && is_shown_as_code(c)) {
     m = kInvisible;
-    if (between_digits) c = ' ';  // it may part two numbers: "1.50<ZWSP>1."
+    // Between digits of any script, a currency sign or an unseen mark aside,
+    // it may part two numbers: "1.50<ZWSP>1.", "1 500<ZWSP>$1.50".
+    if (!r->plain.empty() && is_digit(r->plain.back()) && digit_ahead(behind)) {
+      c = ' ';
+    }
   } else if (c >= 0x80 && category == U_SPACE_SEPARATOR) {
     m = kOtherSpace;
     c = ' ';
