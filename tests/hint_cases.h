@@ -469,6 +469,28 @@ const HintCase kLineCases[] = {
     {"R 150 US$1,500",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'US$1,500'; a currency sign or code: 1.500 or 1500?"},
+    // As the locales format an amount: a no-break space behind the code, a
+    // right-to-left mark in front of the digits, a sign of several
+    // characters that starts with a type letter, and a lone point that a
+    // currency without cents groups thousands with.
+    {"R 150 B/.\xc2\xa0"
+     "2.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'B/.\xc2\xa0"
+     "2.50' (U+00A0 NO-BREAK SPACE); a currency sign or code: write R 150 2.50 "
+     "in place of 'R 150 B/.\xc2\xa0"
+     "2.50'"},
+    {"R 150 "
+     "\xe2\x80\x8f\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0\xc2\xa0\xd8\xa3.\xd9\x85.",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'<U+200F>\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0...' (U+200F); an invisible "
+     "character: write R 150 2.50"},
+    {"R 150 R$2.50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'R$2.50'; a currency sign or code: remove 'R$'"},
+    {"R 150 $1.234",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'$1.234'; a currency sign or code: 1234 or 1.234?"},
     // Digits of another script with its locales' separators: U+066B
     // ARABIC DECIMAL SEPARATOR.
     {"R 150 \xd9\xa1\xd9\xab\xd9\xa5\xd9\xa0",

@@ -168,7 +168,7 @@ constexpr struct {
 } kMistakes[] = {
     {kLineBreak, "a line or paragraph separator", Names::kNothing, "", "",
      false, 0, Fix::kBreak},
-    {kInvisible, "an invisible character", Names::kNothing, "", "", false, 1,
+    {kInvisible, "an invisible character", Names::kNothing, "", "", true, 1,
      Fix::kRemove},
     {kSecondTransaction, "two transactions on one line", Names::kNothing, "",
      "", false, 2, Fix::kBreak},

@@ -34,6 +34,13 @@ bool drops_text(Mistake m) {
   return m == kNote || m == kNoteWithNumber || m == kTooMany || m == kUnit;
 }
 
+// Whether a's fix is open: an invisible character between two characters
+// that are not blank may part two words or numbers, or join them into one.
+bool is_open(std::string_view line, const Applied& a) {
+  return a.mistake == kInvisible && a.begin > 0 && a.end < line.size() &&
+         !is_blank(line[a.begin - 1]) && !is_blank(line[a.end]);
+}
+
 // The kinds of marks that a line holds, as a set of readings, and whether
 // one kind stands in two numbers, which no reading of the whole line reads
 // two ways apart.
@@ -90,7 +97,8 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     }
     if (drops_text(a.mistake)) read.drops += static_cast<long>(a.end - a.begin);
     certain = certain &&
-              (can_be_certain(a.mistake) || other != Reading::kAsTyped) &&
+              ((can_be_certain(a.mistake) && !is_open(spot.line, a)) ||
+               other != Reading::kAsTyped) &&
               (!drops_text(a.mistake) ||
                (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
                 keeps_value(spot.line, a.begin, a.end)));
@@ -137,7 +145,8 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   hint.cause = w.cause;
   hint.advice = w.advice;
   const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
-  edit.certain = certain && (w.certain || two_ways) &&
+  edit.certain = certain &&
+                 ((w.certain && !is_open(spot.line, *named)) || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
   if (!edit.certain && w.fix != Fix::kWrite) {
     edit = own_edit(spot, r, *named, w.fix, read.whole);

@@ -37,15 +37,17 @@ bool reads_cleanly(std::string_view line) {
 
 namespace {
 
-// Returns line as a person sees it, in ASCII, for counting: a currency
+// Returns line as a person sees it, in ASCII, for counting, and in *from
+// the byte of line where each of its characters comes from: a currency
 // sign goes; a character that they do not see, or see as a line end or a
 // space, is a space; a wide form is its ASCII character, a digit of any
 // script its digit, a capital of another script 'R' (it may be a type:
 // "Р", Cyrillic ER), any other letter 'x', and anything else, a byte where
 // no character starts included, '\x80', which is neither.
-std::string as_seen(std::string_view line) {
+std::string as_seen(std::string_view line, std::vector<size_t>* from) {
   std::string seen;
   for (size_t i = 0, length = 0; i < line.size(); i += length) {
+    from->resize(seen.size() + 1, i);
     char32_t c = 0;
     length = std::max<size_t>(decode(line.substr(i), &c), 1);
     bool wide = false;
@@ -94,10 +96,27 @@ bool looks_like_digits(std::string_view word) {
          });
 }
 
+// Returns the word of line that starts at byte i, up to white space, a
+// digit of any script or a character that is not seen: "GH₵", "B/.", "R$".
+std::string_view word_at(std::string_view line, size_t i) {
+  size_t end = i;
+  for (size_t length = 0; end < line.size(); end += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(line.substr(end), &c), 1);
+    const auto u = static_cast<UChar32>(c);
+    if (u_isspace(u) || u_isdigit(u) ||
+        u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+      break;
+    }
+  }
+  return line.substr(i, end - i);
+}
+
 }  // namespace
 
 long transactions_on(std::string_view line, bool any_word) {
-  const std::string t = as_seen(line);
+  std::vector<size_t> from;
+  const std::string t = as_seen(line, &from);
   const auto letter = [&t](size_t i) {
     return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]));
   };
@@ -127,8 +146,13 @@ long transactions_on(std::string_view line, bool any_word) {
     const bool spelled = !spelled_readings(itself).empty();
     last = goes_on ? longer : spelled ? itself : "";
     if (goes_on) continue;
-    // A currency code is no type word: "RM 2.50", "SDG 1,234.50".
-    if ((!type && is_currency_sign(itself)) ||
+    // A currency sign or code is no type word: "RM 2.50", "GH₵ 2.50", and
+    // with more than the letter, no type: "R$2.50".
+    const std::string_view written = word_at(line, from[i]);
+    const bool currency =
+        (!type && is_currency_sign(itself)) ||
+        (written.size() > itself.size() && is_currency_sign(written));
+    if (currency ||
         (any_word &&
          (((next == '=' || next == ':' || is_digit(next)) && !type) ||
           spelled))) {
