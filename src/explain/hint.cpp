@@ -1,5 +1,7 @@
 #include "hint.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -32,6 +34,18 @@ Reading other_reading(Mistake m) {
 // Whether a repair that undoes m drops what stands behind the numbers.
 bool drops_text(Mistake m) {
   return m == kNote || m == kNoteWithNumber || m == kTooMany || m == kUnit;
+}
+
+// Whether text is white space of any kind: " ", "\u00a0".
+bool only_spaces(std::string_view text) {
+  for (size_t i = 0, length = 0; i < text.size(); i += length) {
+    char32_t c = 0;
+    if ((length = decode(text.substr(i), &c)) == 0 ||
+        !u_isspace(static_cast<UChar32>(c))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Whether a's fix is open: an invisible character between two characters
@@ -157,7 +171,10 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   for (const Applied& a : r.applied) {
     if (a.readings.size() != 2) continue;
     edit.certain = false;
-    const bool beside = a.begin <= named->end + 1 && a.end + 1 >= named->begin;
+    const size_t from = std::min(a.end, named->end);
+    const size_t to = std::max(a.begin, named->begin);
+    const bool beside =
+        to <= from || only_spaces(spot.line.substr(from, to - from));
     if (beside && edit.alternatives.empty()) {
       edit.alternatives = {a.readings[0].text, a.readings[1].text};
     }
