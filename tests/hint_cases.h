@@ -485,6 +485,15 @@ const HintCase kLineCases[] = {
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'<U+200F>\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0...' (U+200F); an invisible "
      "character: write R 150 2.50"},
+    {"P \xdb\xb1\xdb\xb5\xd9\xaa",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '\xdb\xb1\xdb\xb5\xd9\xaa' (U+06F1 EXTENDED ARABIC-INDIC DIGIT "
+     "ONE); digits of another script: write 15 in place of "
+     "'\xdb\xb1\xdb\xb5\xd9\xaa'"},  // U+066A ARABIC PERCENT SIGN
+    {"P \xe0\xa5\xa7\xe0\xa5\xab%",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '\xe0\xa5\xa7\xe0\xa5\xab%' (U+0967 DEVANAGARI DIGIT ONE); digits "
+     "of another script: write 15 in place of '\xe0\xa5\xa7\xe0\xa5\xab%'"},
     {"R 150 R$2.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'R$2.50'; a currency sign or code: remove 'R$'"},
@@ -502,8 +511,8 @@ const HintCase kLineCases[] = {
      "500",  // U+066C ARABIC THOUSANDS SEPARATOR
      "1:4: warning: expected the end of the line after the quantity, found "
      "'\xd9\xac"
-     "500' (U+066C); its first byte is taken for the line end; a separator of "
-     "another script: write 1500"},
+     "500' (U+066C); its first byte is taken for the line end; a separator or "
+     "sign of another script: write 1500"},
     {"R 150 GH\xe2\x82\xb5"
      "1.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "

@@ -108,16 +108,21 @@ std::vector<NumberReading> by_locales(
 }  // namespace
 
 SeparatorRole separator_role(char32_t c) {
-  // The roles that the ways give each separator outside ASCII but spaces.
+  // The roles that the ways give each symbol outside ASCII but spaces.
   static const std::map<char32_t, SeparatorRole> roles = [] {
     std::map<char32_t, SeparatorRole> found;
     const auto add = [&found](const icu::UnicodeString& symbol,
                               SeparatorRole role) {
+      // The symbol's first character, with marks that are not seen behind
+      // it: "٪\u061C".
       const UChar32 u = symbol.char32At(0);
-      if (symbol.countChar32() != 1 || u < 0x80 ||
-          u_charType(u) == U_SPACE_SEPARATOR) {
-        return;
+      for (int32_t i = U16_LENGTH(u); i < symbol.length(); ++i) {
+        if (!u_hasBinaryProperty(symbol.charAt(i),
+                                 UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+          return;
+        }
       }
+      if (u < 0x80 || u_charType(u) == U_SPACE_SEPARATOR) return;
       const auto known = found.emplace(static_cast<char32_t>(u), role).first;
       if (known->second != role) known->second = SeparatorRole::kNone;
     };
@@ -130,6 +135,7 @@ SeparatorRole separator_role(char32_t c) {
           SeparatorRole::kDecimal);
       add(symbols.getSymbol(S::kGroupingSeparatorSymbol),
           SeparatorRole::kGrouping);
+      add(symbols.getSymbol(S::kPercentSymbol), SeparatorRole::kPercent);
     }
     return found;
   }();

@@ -31,10 +31,11 @@ constexpr size_t kNumberBytes = 40;
 // for text longer than kNumberBytes.
 std::vector<NumberReading> readings_of(std::string_view text, bool whole);
 
-// What a separator outside ASCII, but a space, stands for in the ways that
-// write it: the decimal point ("٫"), a thousands separator ("٬", "’"),
-// or none where it is no separator or the ways differ.
-enum class SeparatorRole { kNone, kDecimal, kGrouping };
+// What a symbol outside ASCII, but a space, stands for in the ways that
+// write numbers with it: the decimal point ("٫"), a thousands separator
+// ("٬", "’"), the percent sign ("٪"), or none where it is no such symbol
+// or the ways differ.
+enum class SeparatorRole { kNone, kDecimal, kGrouping, kPercent };
 SeparatorRole separator_role(char32_t c);
 
 // Whether text, standing in front of or behind an amount, is a currency

@@ -92,11 +92,14 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     c = U'0' + static_cast<char32_t>(u_charDigitValue(u));
   } else if (c >= 0x80 && u_ispunct(u) &&
              separator_role(c) != SeparatorRole::kNone) {
-    // A separator that the locales write with their digits: "١٫٥٠". One
-    // of thousands stands as the apostrophe, which no locale reads as the
-    // decimal point.
+    // A separator or sign that the locales write with their digits:
+    // "١٫٥٠", "١٥٪". One of thousands stands as the apostrophe, which no
+    // locale reads as the decimal point.
     m = kOtherSeparator;
-    c = separator_role(c) == SeparatorRole::kDecimal ? '.' : '\'';
+    const SeparatorRole role = separator_role(c);
+    c = role == SeparatorRole::kDecimal   ? '.'
+        : role == SeparatorRole::kPercent ? '%'
+                                          : '\'';
   } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) &&
              is_digit(after) && !is_digit(before)) {
     m = kDash;

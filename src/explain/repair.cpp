@@ -1,8 +1,11 @@
 #include "repair.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cctype>
 
+#include "characters.h"
 #include "field_readings.h"
 #include "number_data.h"
 #include "number_text.h"
@@ -380,12 +383,15 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     const bool cents =
         std::find(undone.begin(), undone.end(), kCents) != undone.end();
     if (cents && reads(reading, Reading::kCents)) p.text = as_dollars(p.text);
+    // A unit goes from behind the digits, of any script: "150pcs", "१५%".
+    size_t digits_end = p.begin;
+    for (size_t at = p.begin, length = 0; at < p.end; at += length) {
+      char32_t c = 0;
+      length = std::max<size_t>(decode(line.substr(at), &c), 1);
+      if (u_isdigit(static_cast<UChar32>(c))) digits_end = at + length;
+    }
     for (const Mistake m : undone) {
-      // A unit goes from behind the digits: "150pcs".
-      const size_t digits = line.substr(0, p.end).find_last_of("0123456789");
-      const bool behind =
-          m == kUnit && digits != line.npos && digits >= p.begin;
-      r->note(m, behind ? digits + 1 : p.begin, p.end, field);
+      r->note(m, m == kUnit ? digits_end : p.begin, p.end, field);
     }
     // Two readings stopped the repair at its last mistake.
     if (!readings.empty()) r->applied.back().readings = readings;
