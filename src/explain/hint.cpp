@@ -49,10 +49,16 @@ bool only_spaces(std::string_view text) {
 }
 
 // Whether a's fix is open: an invisible character between two characters
-// that are not blank may part two words or numbers, or join them into one.
+// that are not white space may part two words or numbers, or join them
+// into one.
 bool is_open(std::string_view line, const Applied& a) {
-  return a.mistake == kInvisible && a.begin > 0 && a.end < line.size() &&
-         !is_blank(line[a.begin - 1]) && !is_blank(line[a.end]);
+  if (a.mistake != kInvisible || a.begin == 0 || a.end >= line.size()) {
+    return false;
+  }
+  size_t before = a.begin - 1;
+  while (before > 0 && (line[before] & 0xC0) == 0x80) --before;
+  return !only_spaces(line.substr(before, a.begin - before)) &&
+         !only_spaces(line.substr(a.end, character_length(line.substr(a.end))));
 }
 
 // The kinds of marks that a line holds, as a set of readings, and whether

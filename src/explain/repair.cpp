@@ -193,9 +193,10 @@ bool repair_count(std::string_view line, char type, Repair* r) {
         before_number && (t.find_first_not_of("@:=/*~") == std::string::npos ||
                           t == "x" || t == "X");
     const bool sign = before_number && is_number_sign(t);
+    // A type letter with more behind it is a sign: "R$".
+    const std::string_view raw = line.substr(f[i].begin, f[i].end - f[i].begin);
     const bool currency =
-        !lone_type(t) &&
-        is_currency_sign(line.substr(f[i].begin, f[i].end - f[i].begin));
+        (!lone_type(t) || raw.size() > t.size()) && is_currency_sign(raw);
     if (!currency && !between && !sign) continue;
     // No digits join across it.
     if (i + 1 < f.size()) f[i + 1].spaced = false;

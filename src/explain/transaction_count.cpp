@@ -96,20 +96,30 @@ bool looks_like_digits(std::string_view word) {
          });
 }
 
-// Returns the word of line that starts at byte i, up to white space, a
-// digit of any script or a character that is not seen: "GH₵", "B/.", "R$".
-std::string_view word_at(std::string_view line, size_t i) {
-  size_t end = i;
+// Whether c ends a word in which a currency sign may stand: white space,
+// a digit of any script or a character that is not seen.
+bool ends_sign(char32_t c) {
+  const auto u = static_cast<UChar32>(c);
+  return u_isspace(u) || u_isdigit(u) ||
+         u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// Returns the word of line around byte i, up to what ends_sign() says on
+// either side: "GH₵", "B/.", "R$", "Bs.S".
+std::string_view word_around(std::string_view line, size_t i) {
+  size_t begin = i, end = i;
+  char32_t c = 0;
   for (size_t length = 0; end < line.size(); end += length) {
-    char32_t c = 0;
     length = std::max<size_t>(decode(line.substr(end), &c), 1);
-    const auto u = static_cast<UChar32>(c);
-    if (u_isspace(u) || u_isdigit(u) ||
-        u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
-      break;
-    }
+    if (ends_sign(c)) break;
   }
-  return line.substr(i, end - i);
+  while (begin > 0) {
+    size_t previous = begin - 1;
+    while (previous > 0 && (line[previous] & 0xC0) == 0x80) --previous;
+    if (decode(line.substr(previous), &c) == 0 || ends_sign(c)) break;
+    begin = previous;
+  }
+  return line.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -147,8 +157,8 @@ long transactions_on(std::string_view line, bool any_word) {
     last = goes_on ? longer : spelled ? itself : "";
     if (goes_on) continue;
     // A currency sign or code is no type word: "RM 2.50", "GH₵ 2.50", and
-    // with more than the letter, no type: "R$2.50".
-    const std::string_view written = word_at(line, from[i]);
+    // with more than the letter, no type: "R$2.50", "Bs.S 2,50".
+    const std::string_view written = word_around(line, from[i]);
     const bool currency =
         (!type && is_currency_sign(itself)) ||
         (written.size() > itself.size() && is_currency_sign(written));
