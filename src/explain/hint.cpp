@@ -174,8 +174,12 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   // A number that the world's locales read two ways leaves no edit
   // certain. Where it is the named mistake's, or holds its bytes
   // ("US$1,500"), or stands beside it ("1.234 kr."), ask which is meant.
+  // A number too many that a space may have parted from the one in front
+  // is a question of its own, where it is named.
   for (const Applied& a : r.applied) {
-    if (a.readings.size() != 2) continue;
+    if (a.readings.size() != 2 || (a.mistake == kTooMany && &a != named)) {
+      continue;
+    }
     edit.certain = false;
     const size_t from = std::min(a.end, named->end);
     const size_t to = std::max(a.begin, named->begin);
