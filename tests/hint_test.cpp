@@ -1,10 +1,15 @@
 #include "hint.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -422,6 +427,89 @@ TEST(HintTest, EveryEditHoldsOnTheFile) {
   // The lines do give edits, and ask.
   EXPECT_LT(5000, offered);
   EXPECT_LT(100, asked);
+}
+
+// An amount as each of ICU's locales formats it, in the place of a price,
+// a quantity or a discount: the first diagnostic's edit, where it offers
+// one, reads as the very value that the locale's own parser reads; a
+// question names it among its readings; and most lines get the one or the
+// other.
+TEST(HintTest, AmountsAsTheLocalesFormatThemAreNeverMisread) {
+  int32_t count = 0;
+  const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+  std::set<std::string> lines;
+  int answered = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> currency(
+        icu::NumberFormat::createCurrencyInstance(locales[i], status));
+    const std::unique_ptr<icu::NumberFormat> plain(
+        icu::NumberFormat::createInstance(locales[i], status));
+    const std::unique_ptr<icu::NumberFormat> percent(
+        icu::NumberFormat::createPercentInstance(locales[i], status));
+    ASSERT_FALSE(U_FAILURE(status)) << locales[i].getName();
+    const struct {
+      const char* type;
+      icu::NumberFormat* format;
+      double value;
+    } amounts[] = {{"R 150 ", currency.get(), 1234.5},
+                   {"R 150 ", currency.get(), 2.5},
+                   {"R 150 ", plain.get(), 1234.5},
+                   {"S ", plain.get(), 15000},
+                   {"P ", percent.get(), 0.15}};
+    for (const auto& amount : amounts) {
+      icu::UnicodeString shown;
+      amount.format->format(amount.value, shown);
+      std::string text;
+      shown.toUTF8String(text);
+      const std::string line = amount.type + text;
+      if (!lines.insert(line).second) continue;
+      // The value as the locale reads its own text: a currency without
+      // cents rounds.
+      icu::Formattable back;
+      amount.format->parse(shown, back, status);
+      double meant = back.getDouble(status);
+      ASSERT_FALSE(U_FAILURE(status)) << line;
+      if (amount.format == percent.get()) meant *= 100;
+      bool first = true;
+      ForEachProblem(line + "\n \n", [&](const Diagnostic& d) {
+        if (!first || d.where.line != 1) return;
+        first = false;
+        const Suggestion& edit = d.suggestion;
+        if (edit.certain) {
+          int problems = 0;
+          const std::vector<Record> read =
+              RecordsOf(line.substr(0, edit.begin) + edit.text +
+                            line.substr(edit.end) + "\n \n",
+                        &problems);
+          ASSERT_EQ(0, problems) << line << ": " << format_first_line(d);
+          ASSERT_EQ(1u, read.size()) << line;
+          const Record& r = read[0];
+          const double value = r.type == 'R'   ? r.price
+                               : r.type == 'S' ? r.quantity
+                                               : r.discount;
+          EXPECT_NEAR(meant, value, 1e-3)
+              << line << ": " << format_first_line(d);
+          ++answered;
+        } else if (!edit.alternatives.empty()) {
+          bool named = false;
+          // A number, or a line whose last number is the amount's.
+          for (const std::string& alternative : edit.alternatives) {
+            const std::string number =
+                alternative.substr(alternative.rfind(' ') + 1);
+            char* end = nullptr;
+            const double value = std::strtod(number.c_str(), &end);
+            named = named || (*end == '\0' && std::fabs(value - meant) < 1e-3);
+          }
+          EXPECT_TRUE(named) << line << ": " << format_first_line(d);
+          ++answered;
+        }
+      });
+    }
+  }
+  // Nine in ten are answered: the text to write, or a question.
+  EXPECT_LT(lines.size() * 9, static_cast<size_t>(answered) * 10)
+      << answered << " of " << lines.size();
 }
 
 // Whatever a line holds, the first line of each of its diagnostics, which
