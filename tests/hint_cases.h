@@ -501,12 +501,18 @@ const HintCase kLineCases[] = {
      "2,50' (U+00A0 NO-BREAK SPACE); a currency sign or code: write R 150 2.50 "
      "in place of 'R 150 Bs.S\xc2\xa0"
      "2,50'"},  // a code that holds a type letter
-    {
-        "R 150 \xe2\x80\x8f"
-        "2.50\xc2\xa0\xe2\x80\x8f\xe2\x82\xaa",
-        "1:7: error: expected a unit price (a number) after the quantity, "
-        "found '<U+200F>2.50...' (U+200F); an invisible character: write R 150 "
-        "2.50"},  // a right-to-left mark behind a no-break space
+    {"R 150 \xe2\x80\x8f"
+     "2.50\xc2\xa0\xe2\x80\x8f\xe2\x82\xaa",
+     "1:7: error: expected a unit price (a number) after the quantity, "
+     "found '<U+200F>2.50...' (U+200F); an invisible character: write R 150 "
+     "2.50"},  // a right-to-left mark behind a no-break space
+    // A percent sign in front, as Turkish writes a percentage.
+    {"P %15",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '%15'; a percent sign in front of the discount: remove '%'"},
+    {"P % 15",
+     "1:3: error: expected a discount in percent (a whole number) after 'P', "
+     "found '%'; a percent sign in front of the discount: remove '%'"},
     {"R 150 R$2.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'R$2.50'; a currency sign or code: remove 'R$'"},

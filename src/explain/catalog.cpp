@@ -209,6 +209,8 @@ constexpr struct {
      true, 16},
     {kNumberSign, "a number sign in front of the ", Names::kNumber, "", "",
      true, 17, Fix::kRemove},
+    {kPercentInFront, "a percent sign in front of the ", Names::kNumber, "", "",
+     true, 17, Fix::kRemove},
     {kParentheses, "a number in parentheses", Names::kNothing, "",
      "remove them, with '-' in front if below zero", true, 17},
     {kNoCents, "a dash for no cents", Names::kNothing, "", "remove it", true,

@@ -71,6 +71,14 @@ bool undo_number_sign(std::string* t, bool) {
   t->erase(0, 1);
   return true;
 }
+// "%15", as some locales write a percentage.
+bool undo_percent_in_front(std::string* t, bool) {
+  if (t->size() < 2 || (*t)[0] != '%' || !starts_number(t->substr(1))) {
+    return false;
+  }
+  t->erase(0, 1);
+  return true;
+}
 bool undo_exponent(std::string* t, bool whole) {
   const size_t e = t->find_first_of("eE");
   if (!whole || e == t->npos || e + 2 != t->size() || !is_digit(t->back()) ||
@@ -156,6 +164,7 @@ const struct {
   bool (*undo)(std::string* t, bool whole);
 } kNumberRepairs[] = {
     {kNumberSign, undo_number_sign},
+    {kPercentInFront, undo_percent_in_front},
     {kParentheses, undo_parentheses},
     {kNoCents, undo_no_cents},
     {kCents, is_cents},

@@ -36,6 +36,7 @@ enum Mistake {
   kOtherSeparator,
   kDash,
   kNumberSign,
+  kPercentInFront,
   kParentheses,
   kNoCents,
   kCents,

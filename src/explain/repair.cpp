@@ -186,21 +186,23 @@ bool repair_count(std::string_view line, char type, Repair* r) {
   const size_t wanted = 1 + static_cast<size_t>(numbers_taken(type));
   for (size_t i = 1; f.size() > wanted && i < f.size(); ++i) {
     // A currency code of its own, a sign between two numbers ("@", "x"),
-    // or a number sign in front of one ("#", "no.").
+    // or a number sign or percent sign in front of one ("#", "no.", "%").
     const bool before_number = i + 1 < f.size() && starts_number(f[i + 1].text);
     const std::string& t = f[i].text;
     const bool between =
         before_number && (t.find_first_not_of("@:=/*~") == std::string::npos ||
                           t == "x" || t == "X");
     const bool sign = before_number && is_number_sign(t);
+    const bool percent = before_number && t == "%";
     // A type letter with more behind it is a sign: "R$".
     const std::string_view raw = line.substr(f[i].begin, f[i].end - f[i].begin);
     const bool currency =
         (!lone_type(t) || raw.size() > t.size()) && is_currency_sign(raw);
-    if (!currency && !between && !sign) continue;
+    if (!currency && !between && !sign && !percent) continue;
     // No digits join across it.
     if (i + 1 < f.size()) f[i + 1].spaced = false;
     r->note(sign      ? kNumberSign
+            : percent ? kPercentInFront
             : between ? kSeparator
                       : kCurrency,
             f[i].begin, f[i].end, field_of(type, i));
