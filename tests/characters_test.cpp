@@ -50,6 +50,16 @@ TEST(CharactersTest, KnowsUtf8Throughout) {
   EXPECT_FALSE(is_utf8("\xed\xa0\x80"));    // a surrogate
 }
 
+// Where the digits of a number end, whatever their script: a unit goes from
+// there.
+TEST(CharactersTest, FindsWhereTheLastDigitEnds) {
+  EXPECT_EQ(3u, digits_end("150pcs"));
+  EXPECT_EQ(6u, digits_end("\xe0\xa5\xa7\xe0\xa5\xab%"));  // १५%
+  EXPECT_EQ(4u, digits_end("1.50/unit"));
+  EXPECT_EQ(0u, digits_end("pcs"));
+  EXPECT_EQ(0u, digits_end(""));
+}
+
 TEST(CharactersTest, NamesAndWidthsFromUnicode) {
   EXPECT_EQ("U+202F NARROW NO-BREAK SPACE", name_of(0x202f));
   EXPECT_EQ("U+20AC EURO SIGN", name_of(0x20ac));

@@ -7,6 +7,7 @@
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +35,17 @@ std::size_t character_length(std::string_view text) {
   char32_t c = 0;
   const std::size_t length = decode(text, &c);
   return length > 0 ? length : (text.empty() ? 0 : 1);
+}
+
+std::size_t digits_end(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    length = std::max<std::size_t>(character_length(text.substr(at)), 1);
+    char32_t c = 0;
+    if (decode(text.substr(at), &c) > 0 && u_isdigit(static_cast<UChar32>(c)))
+      end = at + length;
+  }
+  return end;
 }
 
 bool is_shown_as_code(char32_t c) {

@@ -22,6 +22,10 @@ bool is_utf8(std::string_view text);
 // sequence where one starts, else one byte; 0 for empty text.
 std::size_t character_length(std::string_view text);
 
+// Returns where the last digit of any script in text ends: "150pcs" 3,
+// "१५%" 6; 0 where text holds none.
+std::size_t digits_end(std::string_view text);
+
 // Whether a message shows c as <U+XXXX> rather than as itself, because a
 // terminal would hide it, draw it as nothing or take it for a command:
 // every control but the tab, every format character, line and paragraph

@@ -1,7 +1,5 @@
 #include "repair.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -13,10 +11,11 @@
 
 namespace {
 
+bool is_ascii_letter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
 bool all_letters(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-  });
+  return !t.empty() && std::all_of(t.begin(), t.end(), is_ascii_letter);
 }
 
 // Line repair: its fields, its type and their count.
@@ -145,11 +144,9 @@ char repair_type(Repair* r) {
       std::toupper(static_cast<unsigned char>(first.text[0])));
   // A word ("Sale", "receive"), not a type with a stray letter ("PR"); a
   // word glued to a number ("Sale150") leaves the number behind it.
-  size_t letters = 0;
-  while (letters < first.text.size() &&
-         std::isalpha(static_cast<unsigned char>(first.text[letters]))) {
-    ++letters;
-  }
+  const size_t letters = static_cast<size_t>(
+      std::find_if_not(first.text.begin(), first.text.end(), is_ascii_letter) -
+      first.text.begin());
   const bool glued = letters > 2 && starts_number(first.text.substr(letters));
   const size_t plain_at = static_cast<size_t>(
       std::lower_bound(r->begins.begin(), r->begins.end(), first.begin) -
@@ -387,14 +384,10 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
         std::find(undone.begin(), undone.end(), kCents) != undone.end();
     if (cents && reads(reading, Reading::kCents)) p.text = as_dollars(p.text);
     // A unit goes from behind the digits, of any script: "150pcs", "१५%".
-    size_t digits_end = p.begin;
-    for (size_t at = p.begin, length = 0; at < p.end; at += length) {
-      char32_t c = 0;
-      length = std::max<size_t>(decode(line.substr(at), &c), 1);
-      if (u_isdigit(static_cast<UChar32>(c))) digits_end = at + length;
-    }
+    const size_t unit =
+        p.begin + digits_end(line.substr(p.begin, p.end - p.begin));
     for (const Mistake m : undone) {
-      r->note(m, m == kUnit ? digits_end : p.begin, p.end, field);
+      r->note(m, m == kUnit ? unit : p.begin, p.end, field);
     }
     // Two readings stopped the repair at its last mistake.
     if (!readings.empty()) r->applied.back().readings = readings;
