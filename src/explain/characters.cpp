@@ -40,10 +40,10 @@ std::size_t character_length(std::string_view text) {
 std::size_t digits_end(std::string_view text) {
   std::size_t end = 0;
   for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
-    length = std::max<std::size_t>(character_length(text.substr(at)), 1);
     char32_t c = 0;
-    if (decode(text.substr(at), &c) > 0 && u_isdigit(static_cast<UChar32>(c)))
-      end = at + length;
+    const std::size_t decoded = decode(text.substr(at), &c);
+    length = std::max<std::size_t>(decoded, 1);
+    if (decoded > 0 && u_isdigit(static_cast<UChar32>(c))) end = at + length;
   }
   return end;
 }

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,7 +99,7 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
                reads_cleanly(read.whole);
   bool certain = read.reads;
   const Applied* named = nullptr;
-  std::vector<std::pair<Reading, size_t>> seen;  // marks and their fields
+  std::map<Reading, size_t> first_field;  // of each kind of mark
   for (const Applied& a : r.applied) {
     const Reading other = other_reading(a.mistake);
     const auto field = std::find_if(
@@ -109,10 +110,8 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
                              ? static_cast<size_t>(field - r.fields.begin())
                              : r.fields.size() + a.begin;
     if (marks != nullptr && other != Reading::kAsTyped) {
-      for (const auto& [kind, where] : seen) {
-        marks->repeated = marks->repeated || (kind == other && where != index);
-      }
-      seen.emplace_back(other, index);
+      const auto [first, added] = first_field.emplace(other, index);
+      marks->repeated = marks->repeated || (!added && first->second != index);
       marks->kinds |= static_cast<unsigned>(other);
     }
     if (drops_text(a.mistake)) read.drops += static_cast<long>(a.end - a.begin);

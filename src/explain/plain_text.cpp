@@ -90,13 +90,14 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if (c >= 0x80 && u_charDigitValue(u) >= 0) {
     m = kOtherDigits;
     c = U'0' + static_cast<char32_t>(u_charDigitValue(u));
-  } else if (c >= 0x80 && u_ispunct(u) &&
-             separator_role(c) != SeparatorRole::kNone) {
+  } else if (const SeparatorRole role = c >= 0x80 && u_ispunct(u)
+                                            ? separator_role(c)
+                                            : SeparatorRole::kNone;
+             role != SeparatorRole::kNone) {
     // A separator or sign that the locales write with their digits:
     // "١٫٥٠", "١٥٪". One of thousands stands as the apostrophe, which no
     // locale reads as the decimal point.
     m = kOtherSeparator;
-    const SeparatorRole role = separator_role(c);
     c = role == SeparatorRole::kDecimal   ? '.'
         : role == SeparatorRole::kPercent ? '%'
                                           : '\'';

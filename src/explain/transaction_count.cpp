@@ -131,7 +131,9 @@ long transactions_on(std::string_view line, bool any_word) {
     return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]));
   };
   long count = 0;
-  std::string last;  // the number in words that the words in front spell
+  std::string last;      // the number in words that the words in front spell
+  std::string_view run;  // the word around the last type letter looked at
+  bool run_is_sign = false;
   for (size_t i = 0; i < t.size(); ++i) {
     // A type capital behind small letters starts a word too: "50cP 30".
     const bool starts = !letter(i - 1) || (std::islower(t[i - 1]) &&
@@ -158,10 +160,15 @@ long transactions_on(std::string_view line, bool any_word) {
     if (goes_on) continue;
     // A currency sign or code is no type word: "RM 2.50", "GH₵ 2.50", and
     // with more than the letter, no type: "R$2.50", "Bs.S 2,50".
-    const std::string_view written = word_around(line, from[i]);
-    const bool currency =
-        (!type && is_currency_sign(itself)) ||
-        (written.size() > itself.size() && is_currency_sign(written));
+    // Each word is found and looked up once, however many letters it
+    // holds ("a.a.a.a").
+    const size_t run_at = static_cast<size_t>(run.data() - line.data());
+    if (run.empty() || from[i] < run_at || from[i] >= run_at + run.size()) {
+      run = word_around(line, from[i]);
+      run_is_sign = is_currency_sign(run);
+    }
+    const bool currency = (!type && is_currency_sign(itself)) ||
+                          (run.size() > itself.size() && run_is_sign);
     if (currency ||
         (any_word &&
          (((next == '=' || next == ':' || is_digit(next)) && !type) ||
