@@ -37,6 +37,13 @@ std::size_t character_length(std::string_view text) {
   return length > 0 ? length : (text.empty() ? 0 : 1);
 }
 
+std::size_t character_start(std::string_view text, std::size_t i) {
+  std::size_t start = i - 1;
+  while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+    --start;
+  return start;
+}
+
 std::size_t digits_end(std::string_view text) {
   std::size_t end = 0;
   for (std::size_t at = 0, length = 0; at < text.size(); at += length) {

@@ -22,6 +22,10 @@ bool is_utf8(std::string_view text);
 // sequence where one starts, else one byte; 0 for empty text.
 std::size_t character_length(std::string_view text);
 
+// Returns where the character in front of byte i of text starts: its
+// whole UTF-8 sequence, or the byte in front. REQUIRES: 0 < i <= size.
+std::size_t character_start(std::string_view text, std::size_t i);
+
 // Returns where the last digit of any script in text ends: "150pcs" 3,
 // "१५%" 6; 0 where text holds none.
 std::size_t digits_end(std::string_view text);

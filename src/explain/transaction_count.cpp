@@ -114,8 +114,7 @@ std::string_view word_around(std::string_view line, size_t i) {
     if (ends_sign(c)) break;
   }
   while (begin > 0) {
-    size_t previous = begin - 1;
-    while (previous > 0 && (line[previous] & 0xC0) == 0x80) --previous;
+    const size_t previous = character_start(line, begin);
     if (decode(line.substr(previous), &c) == 0 || ends_sign(c)) break;
     begin = previous;
   }
