@@ -513,6 +513,16 @@ const HintCase kLineCases[] = {
     {"P % 15",
      "1:3: error: expected a discount in percent (a whole number) after 'P', "
      "found '%'; a percent sign in front of the discount: remove '%'"},
+    // A no-break space between the code and a number of two readings.
+    {"R 150 USh\xc2\xa0"
+     "1,234",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'USh\xc2\xa0"
+     "1,234' (U+00A0 NO-BREAK SPACE); a currency sign or code: 1.234 or 1234?"},
+    // A zero that a space may have parted from the discount: no certain P 1.
+    {"P1 0S 5",
+     "1:4: warning: expected the end of the line after the discount, found "
+     "'0S'; '0' is taken for the line end; two transactions on one line"},
     {"R 150 R$2.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'R$2.50'; a currency sign or code: remove 'R$'"},

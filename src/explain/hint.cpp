@@ -56,8 +56,7 @@ bool is_open(std::string_view line, const Applied& a) {
   if (a.mistake != kInvisible || a.begin == 0 || a.end >= line.size()) {
     return false;
   }
-  size_t before = a.begin - 1;
-  while (before > 0 && (line[before] & 0xC0) == 0x80) --before;
+  const size_t before = character_start(line, a.begin);
   return !only_spaces(line.substr(before, a.begin - before)) &&
          !only_spaces(line.substr(a.end, character_length(line.substr(a.end))));
 }
@@ -174,12 +173,12 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   // certain. Where it is the named mistake's, or holds its bytes
   // ("US$1,500"), or stands beside it ("1.234 kr."), ask which is meant.
   // A number too many that a space may have parted from the one in front
-  // is a question of its own, where it is named.
+  // leaves the value open too, but is asked about only where it is named:
+  // "P1 0S 5" is no certain P 1.
   for (const Applied& a : r.applied) {
-    if (a.readings.size() != 2 || (a.mistake == kTooMany && &a != named)) {
-      continue;
-    }
+    if (a.readings.size() != 2) continue;
     edit.certain = false;
+    if (a.mistake == kTooMany && &a != named) continue;
     const size_t from = std::min(a.end, named->end);
     const size_t to = std::max(a.begin, named->begin);
     const bool beside =
