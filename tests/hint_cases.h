@@ -679,6 +679,19 @@ const HintCase kLineCases[] = {
     {"-- received in March",
      "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
      "that ends the transactions, found '--'; a comment: remove this line"},
+    // An invisible character parts or joins only letters and digits: beside
+    // a percent sign it goes.
+    {"P 15\xe2\x80\x8e%\xe2\x80\x8e",
+     "1:5: warning: expected the end of the line after the discount; an "
+     "invisible character: remove the underlined text"},
+    // A colon or parenthesis glued behind the type separates it.
+    {"S:15",
+     "1:2: error: expected a quantity (a whole number) after 'S', found ':15'; "
+     "the fields are separated by spaces: write S 15 in place of 'S:15'"},
+    {"P)\xe2\x80\x8b|00",
+     "1:2: error: expected a discount in percent (a whole number) after 'P', "
+     "found ')<U+200B>|00' (U+200B ZERO WIDTH SPACE); an invisible character: "
+     "P 100 or P 00?"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

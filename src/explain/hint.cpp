@@ -49,16 +49,21 @@ bool only_spaces(std::string_view text) {
   return true;
 }
 
-// Whether a's fix is open: an invisible character between two characters
-// that are not white space may part two words or numbers, or join them
-// into one.
+// Whether text starts with a letter or digit of any script.
+bool word_ahead(std::string_view text) {
+  char32_t c = 0;
+  return decode(text, &c) > 0 && u_isalnum(static_cast<UChar32>(c));
+}
+
+// Whether a's fix is open: an invisible character between two letters or
+// digits may part two words or numbers, or join them into one. Beside
+// anything else it parts nothing: "15<LRM>%" is 15% either way.
 bool is_open(std::string_view line, const Applied& a) {
   if (a.mistake != kInvisible || a.begin == 0 || a.end >= line.size()) {
     return false;
   }
-  const size_t before = character_start(line, a.begin);
-  return !only_spaces(line.substr(before, a.begin - before)) &&
-         !only_spaces(line.substr(a.end, character_length(line.substr(a.end))));
+  return word_ahead(line.substr(character_start(line, a.begin))) &&
+         word_ahead(line.substr(a.end));
 }
 
 // The kinds of marks that a line holds, as a set of readings, and whether

@@ -128,7 +128,11 @@ char repair_type(Repair* r) {
   }
   for (Piece& p : f) {
     const size_t name = p.text.find_first_of("=:");
-    if (name == p.text.npos || name + 1 == p.text.size() ||
+    // A type with a colon glued behind it is no name: "S:15".
+    const bool type =
+        &p == &f[0] && name == 1 &&
+        is_type(std::toupper(static_cast<unsigned char>(p.text[0])));
+    if (name == p.text.npos || name + 1 == p.text.size() || type ||
         !all_letters(std::string_view(p.text).substr(0, name))) {
       continue;
     }
@@ -160,15 +164,17 @@ char repair_type(Repair* r) {
   } else if (first.text[0] != type) {
     r->note(kLowerType, first.begin, first.begin + 1);
   }
-  // A comma glued behind the type separates it from a number: "R,2万" is
-  // no 0.2万.
-  const size_t comma = rest.size() > 1 && rest[0] == ',';
+  // A comma, colon or parenthesis glued behind the type separates it from
+  // a number: "R,2万" is no 0.2万, "P)100" no )100.
+  const size_t mark =
+      rest.size() > 1 && !glued && is_digit(rest[1]) &&
+      std::string_view(",:)").find(rest[0]) != std::string::npos;
   if (rest == ":" || rest == "." || rest == ")") {
     r->note(kSeparator, first.begin + 1, first.end);  // "R:", "1)"
   } else if (!rest.empty() && (glued || !word)) {
-    if (comma) r->note(kSeparator, first.begin + 1, first.begin + 2);
+    if (mark) r->note(kSeparator, first.begin + 1, first.begin + 2);
     f.insert(f.begin() + 1,
-             Piece{rest.substr(comma), rest_begin + comma, first.end, false});
+             Piece{rest.substr(mark), rest_begin + mark, first.end, false});
   }
   f[0].text = std::string(1, type);
   return type;
