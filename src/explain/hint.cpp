@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -244,22 +245,19 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
     if ((set & ~marks.kinds) != 0) continue;
     tried.push_back(read_as(spot, at, end, static_cast<Reading>(set), nullptr));
   }
-  // A comma read as a separator counts where it drops no more than the
-  // readings without it that read: "R 10 1,50" is no R 10 1 50.
-  long least = -1;
+  // A reading counts where it drops no more than the readings that read
+  // with no comma taken for a separator: "R 10 1,50" is no R 10 1 50, and
+  // "R 150 1 234$50" no R 150 1 with "234$50" too many.
+  long least = std::numeric_limits<long>::max();
   for (const Read& t : tried) {
-    if (t.reads && !reads(t.reading, Reading::kCommaSeparates) &&
-        (least < 0 || t.drops < least)) {
-      least = t.drops;
+    if (t.reads && !reads(t.reading, Reading::kCommaSeparates)) {
+      least = std::min(least, t.drops);
     }
   }
   // The distinct lines that read, each by its offered reading if one is.
   std::vector<const Read*> lines;
   for (const Read& t : tried) {
-    if (!t.reads || (reads(t.reading, Reading::kCommaSeparates) &&
-                     (least < 0 || t.drops > least))) {
-      continue;
-    }
+    if (!t.reads || t.drops > least) continue;
     auto same = std::find_if(lines.begin(), lines.end(), [&t](const Read* l) {
       return l->whole == t.whole;
     });

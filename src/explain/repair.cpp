@@ -231,8 +231,11 @@ bool repair_count(std::string_view line, char type, Repair* r) {
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {
     const std::string& head = joined == i ? run : f[i].text;
     const std::string& next = f[i + 1].text;
+    // A sign read as the decimal point is one: "1 234$50" in Cape Verde.
+    std::string both = head + " " + next;
+    std::replace(both.begin(), both.end(), kSignPoint, '.');
     if (!f[i + 1].spaced || head.size() + next.size() > kNumberBytes ||
-        readings_of(head + " " + next, false).empty()) {
+        readings_of(both, false).empty()) {
       continue;
     }
     run = head + " " + next;
