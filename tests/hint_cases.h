@@ -692,6 +692,22 @@ const HintCase kLineCases[] = {
      "1:2: error: expected a discount in percent (a whole number) after 'P', "
      "found ')<U+200B>|00' (U+200B ZERO WIDTH SPACE); an invisible character: "
      "P 100 or P 00?"},
+    // Where a space in its place reads otherwise, it may part two words.
+    {"\"R\"\xe2\x80\x8btwenty five;1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '\"R\"<U+200B>twenty' (U+200B ZERO "
+     "WIDTH SPACE); an invisible character"},
+    // A reading that drops digits another keeps is none: the sign is the
+    // point, as Cape Verde writes 1234.50. One that drops only a dash still
+    // counts.
+    {"R 150 1 234$50",
+     "1:9: warning: expected the end of the line after the unit price, found "
+     "'234$50'; '2' is taken for the line end; a space as a thousands "
+     "separator: write R 150 1234.50"},
+    {"R\xe2\x80\x8b|00 5,--",
+     "1:2: error: expected a quantity (a whole number) after 'R', found "
+     "'<U+200B>|00' (U+200B ZERO WIDTH SPACE); an invisible character: R 100 5 "
+     "or R 00 5?"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -38,6 +38,17 @@ bool drops_text(Mistake m) {
   return m == kNote || m == kNoteWithNumber || m == kTooMany || m == kUnit;
 }
 
+// Returns how many digits of any script text holds.
+long digits_in(std::string_view text) {
+  long digits = 0;
+  for (size_t i = 0, length = 0; i < text.size(); i += length) {
+    char32_t c = 0;
+    length = std::max<size_t>(decode(text.substr(i), &c), 1);
+    digits += u_isdigit(static_cast<UChar32>(c)) ? 1 : 0;
+  }
+  return digits;
+}
+
 // Whether text is white space of any kind: " ", "\u00a0".
 bool only_spaces(std::string_view text) {
   for (size_t i = 0, length = 0; i < text.size(); i += length) {
@@ -50,21 +61,32 @@ bool only_spaces(std::string_view text) {
   return true;
 }
 
-// Whether text starts with a letter or digit of any script.
-bool word_ahead(std::string_view text) {
-  char32_t c = 0;
-  return decode(text, &c) > 0 && u_isalnum(static_cast<UChar32>(c));
-}
-
-// Whether a's fix is open: an invisible character between two letters or
-// digits may part two words or numbers, or join them into one. Beside
-// anything else it parts nothing: "15<LRM>%" is 15% either way.
-bool is_open(std::string_view line, const Applied& a) {
+// Whether a is an invisible character between two characters that are
+// not white space, where it may part two words or numbers, or join them.
+bool between_words(std::string_view line, const Applied& a) {
   if (a.mistake != kInvisible || a.begin == 0 || a.end >= line.size()) {
     return false;
   }
-  return word_ahead(line.substr(character_start(line, a.begin))) &&
-         word_ahead(line.substr(a.end));
+  const size_t before = character_start(line, a.begin);
+  return !only_spaces(line.substr(before, a.begin - before)) &&
+         !only_spaces(line.substr(a.end, character_length(line.substr(a.end))));
+}
+
+// Whether the fix of the invisible characters between words that r undid
+// in line is open: the line, read as reading says, gives another repair
+// than whole where a space stands in their place. "15<LRM>%" is 15% either
+// way; "\"R\"<ZWSP>twenty five" is R twenty five, or Rtwenty five.
+bool parts_open(std::string_view line, char type, const Repair& r,
+                Reading reading, const std::string& whole) {
+  std::string spaced(line);
+  for (const Applied& a : r.applied) {
+    if (between_words(line, a))
+      spaced.replace(a.begin, a.end - a.begin, a.end - a.begin, ' ');
+  }
+  if (spaced == line) return false;
+  Repair again;
+  std::string other;
+  return !repair(spaced, type, &again, &other, reading) || other != whole;
 }
 
 // The kinds of marks that a line holds, as a set of readings, and whether
@@ -77,7 +99,7 @@ struct Marks {
 
 // A reading of spot's line: the marks that it reads the other way, the
 // transaction that its repair gives, whether that reads with no problem,
-// how many bytes behind the numbers it drops, and its hint.
+// how many digits behind the numbers it drops, and its hint.
 struct Read {
   Reading reading = Reading::kAsTyped;
   std::string whole;
@@ -103,6 +125,10 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   read.reads = repair(spot.line, spot.type, &r, &read.whole, reading) &&
                reads_cleanly(read.whole);
   bool certain = read.reads;
+  const bool open = parts_open(spot.line, spot.type, r, reading, read.whole);
+  const auto is_open = [&spot, open](const Applied& a) {
+    return open && between_words(spot.line, a);
+  };
   const Applied* named = nullptr;
   std::map<Reading, size_t> first_field;  // of each kind of mark
   for (const Applied& a : r.applied) {
@@ -119,9 +145,11 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
       marks->repeated = marks->repeated || (!added && first->second != index);
       marks->kinds |= static_cast<unsigned>(other);
     }
-    if (drops_text(a.mistake)) read.drops += static_cast<long>(a.end - a.begin);
+    if (drops_text(a.mistake)) {
+      read.drops += digits_in(spot.line.substr(a.begin, a.end - a.begin));
+    }
     certain = certain &&
-              ((can_be_certain(a.mistake) && !is_open(spot.line, a)) ||
+              ((can_be_certain(a.mistake) && !is_open(a)) ||
                other != Reading::kAsTyped) &&
               (!drops_text(a.mistake) ||
                (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
@@ -169,8 +197,7 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   hint.cause = w.cause;
   hint.advice = w.advice;
   const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
-  edit.certain = certain &&
-                 ((w.certain && !is_open(spot.line, *named)) || two_ways) &&
+  edit.certain = certain && ((w.certain && !is_open(*named)) || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
   if (!edit.certain && w.fix != Fix::kWrite) {
     edit = own_edit(spot, r, *named, w.fix, read.whole);
@@ -245,9 +272,9 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
     if ((set & ~marks.kinds) != 0) continue;
     tried.push_back(read_as(spot, at, end, static_cast<Reading>(set), nullptr));
   }
-  // A reading counts where it drops no more than the readings that read
-  // with no comma taken for a separator: "R 10 1,50" is no R 10 1 50, and
-  // "R 150 1 234$50" no R 150 1 with "234$50" too many.
+  // A reading counts where it drops no more digits than the readings that
+  // read with no comma taken for a separator: "R 10 1,50" is no R 10 1 50,
+  // and "R 150 1 234$50" no R 150 1 with "234$50" too many.
   long least = std::numeric_limits<long>::max();
   for (const Read& t : tried) {
     if (t.reads && !reads(t.reading, Reading::kCommaSeparates)) {
