@@ -708,6 +708,14 @@ const HintCase kLineCases[] = {
      "1:2: error: expected a quantity (a whole number) after 'R', found "
      "'<U+200B>|00' (U+200B ZERO WIDTH SPACE); an invisible character: R 100 5 "
      "or R 00 5?"},
+    // A currency sign of two words.
+    {"R 150 F\xe2\x80\xaf"
+     "CFA 2",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'F\xe2\x80\xaf"
+     "CFA' (U+202F NARROW NO-BREAK SPACE); a currency sign or code: remove "
+     "'F\xe2\x80\xaf"
+     "CFA'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

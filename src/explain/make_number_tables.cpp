@@ -149,21 +149,29 @@ std::string spelling_pairs(const std::string& language) {
          literal_of(ends);
 }
 
-// Whether a person sees every character of text, and it has one: a sign
-// that holds a control, format or unassigned character, white space or
-// one that is ignored is none to find in a file.
-bool seen(const std::string& text) {
+// Returns text as a file may show it, each space of any kind as ' ', or
+// "" where a person does not see every character of it: a sign that
+// holds a control, format or unassigned character, a line end or one
+// that is ignored, or starts or ends with a space, is none to find.
+std::string as_seen(const std::string& text) {
   const icu::UnicodeString shown = icu::UnicodeString::fromUTF8(text);
+  std::string seen;
   for (int32_t i = 0; i < shown.length(); i = shown.moveIndex32(i, 1)) {
     const UChar32 c = shown.char32At(i);
     const int8_t type = u_charType(c);
     if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
-        type == U_UNASSIGNED || u_isUWhiteSpace(c) ||
+        type == U_UNASSIGNED ||
+        (u_isUWhiteSpace(c) && type != U_SPACE_SEPARATOR) ||
         u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
-      return false;
+      return "";
+    }
+    if (type == U_SPACE_SEPARATOR) {
+      seen += ' ';
+    } else {
+      icu::UnicodeString(c).toUTF8String(seen);
     }
   }
-  return !shown.isEmpty();
+  return seen.empty() || seen.front() == ' ' || seen.back() == ' ' ? "" : seen;
 }
 
 // Writes the ways of writing numbers, one locale of each with the count
@@ -207,8 +215,10 @@ void write_ways_and_signs(FILE* out) {
     std::fprintf(out, "    {\"%s\", %d},\n", way.first.c_str(), way.second);
   }
   std::fprintf(out, "};\n\nconst char* const kSigns[] = {\n");
-  for (const std::string& sign : signs) {
-    if (!seen(sign)) continue;
+  std::set<std::string> shown;  // in the order that the lookup needs
+  for (const std::string& sign : signs) shown.insert(as_seen(sign));
+  shown.erase("");
+  for (const std::string& sign : shown) {
     std::fprintf(out, "    \"");
     for (const char c : sign) {
       std::fprintf(out, c == '"' || c == '\\' ? "\\%c" : "%c", c);

@@ -168,13 +168,16 @@ std::vector<NumberReading> readings_of(std::string_view text, bool whole) {
 
 bool is_currency_sign(std::string_view text) {
   // Marks that are not seen, such as the direction marks that some
-  // locales write around a sign, are no part of it: "\u200F".
+  // locales write around a sign, are no part of it: "\u200F". A space of
+  // any kind inside it is a space: "F CFA".
   std::string seen;
   for (size_t i = 0, length = 0; i < text.size(); i += length) {
     char32_t c = 0;
     length = std::max<size_t>(decode(text.substr(i), &c), 1);
-    if (!u_hasBinaryProperty(static_cast<UChar32>(c),
-                             UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+    const auto u = static_cast<UChar32>(c);
+    if (u_charType(u) == U_SPACE_SEPARATOR || c == '\t') {
+      seen += ' ';
+    } else if (!u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
       seen += text.substr(i, length);
     }
   }

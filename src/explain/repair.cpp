@@ -197,11 +197,20 @@ bool repair_count(std::string_view line, char type, Repair* r) {
                           t == "x" || t == "X");
     const bool sign = before_number && is_number_sign(t);
     const bool percent = before_number && t == "%";
-    // A type letter with more behind it is a sign: "R$".
+    // A type letter with more behind it is a sign: "R$". A sign may be two
+    // words: "F CFA".
     const std::string_view raw = line.substr(f[i].begin, f[i].end - f[i].begin);
+    const size_t words =
+        i + 2 < f.size() &&
+        is_currency_sign(line.substr(f[i].begin, f[i + 1].end - f[i].begin));
     const bool currency =
-        (!lone_type(t) || raw.size() > t.size()) && is_currency_sign(raw);
+        words > 0 ||
+        ((!lone_type(t) || raw.size() > t.size()) && is_currency_sign(raw));
     if (!currency && !between && !sign && !percent) continue;
+    if (words > 0) {
+      f[i].end = f[i + 1].end;
+      f.erase(f.begin() + static_cast<long>(i) + 1);
+    }
     // No digits join across it.
     if (i + 1 < f.size()) f[i + 1].spaced = false;
     r->note(sign      ? kNumberSign
@@ -227,14 +236,24 @@ bool repair_count(std::string_view line, char type, Repair* r) {
   }
   // Numbers that a space separates are one where the locales read them so:
   // "1 500", "12 345 678,50". A number joined keeps its spaces to be read.
+  // A sign read as the decimal point is one ("1 234$50" in Cape Verde),
+  // but one taken for a stray leaves no group: "150 1€50" is no 150150.
+  const auto stray_sign = [r](const Piece& p) {
+    return p.text.find(kSignPoint) == std::string::npos &&
+           std::any_of(r->applied.begin(), r->applied.end(),
+                       [&p](const Applied& a) {
+                         return a.mistake == kSignBetweenDigits &&
+                                a.begin >= p.begin && a.begin < p.end;
+                       });
+  };
   std::string run;
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {
     const std::string& head = joined == i ? run : f[i].text;
     const std::string& next = f[i + 1].text;
-    // A sign read as the decimal point is one: "1 234$50" in Cape Verde.
     std::string both = head + " " + next;
     std::replace(both.begin(), both.end(), kSignPoint, '.');
     if (!f[i + 1].spaced || head.size() + next.size() > kNumberBytes ||
+        stray_sign(f[i]) || stray_sign(f[i + 1]) ||
         readings_of(both, false).empty()) {
       continue;
     }

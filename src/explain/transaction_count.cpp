@@ -121,6 +121,23 @@ std::string_view word_around(std::string_view line, size_t i) {
   return line.substr(begin, end - begin);
 }
 
+// Whether word, a word of line, ends a currency sign of two words with
+// the word and the space in front of it: the "CFA" of "F CFA".
+bool ends_two_word_sign(std::string_view line, std::string_view word) {
+  const size_t at = static_cast<size_t>(word.data() - line.data());
+  if (at < 2) return false;
+  const size_t space = character_start(line, at);
+  char32_t c = 0;
+  if (decode(line.substr(space), &c) == 0 ||
+      !u_isspace(static_cast<UChar32>(c)) || space == 0) {
+    return false;
+  }
+  const std::string_view before = word_around(line, space - 1);
+  const size_t begin = static_cast<size_t>(before.data() - line.data());
+  return !before.empty() &&
+         is_currency_sign(line.substr(begin, at + word.size() - begin));
+}
+
 }  // namespace
 
 long transactions_on(std::string_view line, bool any_word) {
@@ -132,7 +149,7 @@ long transactions_on(std::string_view line, bool any_word) {
   long count = 0;
   std::string last;      // the number in words that the words in front spell
   std::string_view run;  // the word around the last type letter looked at
-  bool run_is_sign = false;
+  bool run_is_sign = false, run_ends_sign = false;
   for (size_t i = 0; i < t.size(); ++i) {
     // A type capital behind small letters starts a word too: "50cP 30".
     const bool starts = !letter(i - 1) || (std::islower(t[i - 1]) &&
@@ -157,17 +174,20 @@ long transactions_on(std::string_view line, bool any_word) {
     const bool spelled = !spelled_readings(itself).empty();
     last = goes_on ? longer : spelled ? itself : "";
     if (goes_on) continue;
-    // A currency sign or code is no type word: "RM 2.50", "GH₵ 2.50", and
-    // with more than the letter, no type: "R$2.50", "Bs.S 2,50".
+    // A currency sign or code is no type word: "RM 2.50", "GH₵ 2.50",
+    // "F CFA 2", and with more than the letter, no type: "R$2.50",
+    // "Bs.S 2,50".
     // Each word is found and looked up once, however many letters it
     // holds ("a.a.a.a").
     const size_t run_at = static_cast<size_t>(run.data() - line.data());
     if (run.empty() || from[i] < run_at || from[i] >= run_at + run.size()) {
       run = word_around(line, from[i]);
       run_is_sign = is_currency_sign(run);
+      run_ends_sign = ends_two_word_sign(line, run);
     }
     const bool currency = (!type && is_currency_sign(itself)) ||
-                          (run.size() > itself.size() && run_is_sign);
+                          (run.size() > itself.size() && run_is_sign) ||
+                          run_ends_sign;
     if (currency ||
         (any_word &&
          (((next == '=' || next == ':' || is_digit(next)) && !type) ||
