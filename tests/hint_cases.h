@@ -716,6 +716,11 @@ const HintCase kLineCases[] = {
      "CFA' (U+202F NARROW NO-BREAK SPACE); a currency sign or code: remove "
      "'F\xe2\x80\xaf"
      "CFA'"},
+    // A sign that the locales write with a direction mark in it.
+    {"R 150 \xd8\xaf.\xd8\xb9.\xe2\x80\x8f\xc2\xa0\xdb\xb2",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xd8\xaf.\xd8\xb9.<U+200F>...' (U+062F); an invisible character: write "
+     "R 150 2 in place of 'R 150 \xd8\xaf.\xd8\xb9.<U+200F>\xc2\xa0\xdb\xb2'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

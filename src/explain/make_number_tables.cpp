@@ -149,20 +149,21 @@ std::string spelling_pairs(const std::string& language) {
          literal_of(ends);
 }
 
-// Returns text as a file may show it, each space of any kind as ' ', or
-// "" where a person does not see every character of it: a sign that
-// holds a control, format or unassigned character, a line end or one
-// that is ignored, or starts or ends with a space, is none to find.
+// Returns text as the lookup sees it: with no character that is ignored,
+// such as a direction mark ("د.ع.\u200F"), and each space of any kind as
+// ' '. "" where a person does not see every other character of it: a sign
+// that holds a control, format or unassigned character or a line end, or
+// starts or ends with a space, is none to find.
 std::string as_seen(const std::string& text) {
   const icu::UnicodeString shown = icu::UnicodeString::fromUTF8(text);
   std::string seen;
   for (int32_t i = 0; i < shown.length(); i = shown.moveIndex32(i, 1)) {
     const UChar32 c = shown.char32At(i);
     const int8_t type = u_charType(c);
+    if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
     if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
         type == U_UNASSIGNED ||
-        (u_isUWhiteSpace(c) && type != U_SPACE_SEPARATOR) ||
-        u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+        (u_isUWhiteSpace(c) && type != U_SPACE_SEPARATOR)) {
       return "";
     }
     if (type == U_SPACE_SEPARATOR) {
