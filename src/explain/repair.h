@@ -67,6 +67,9 @@ struct Repair {
   }
 };
 
+// Whether t is one or more ASCII letters.
+bool all_letters(std::string_view t);
+
 // Whether text[i] is a ',' with a digit on either side.
 bool comma_between_digits(std::string_view text, size_t i);
 
