@@ -721,6 +721,15 @@ const HintCase kLineCases[] = {
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'\xd8\xaf.\xd8\xb9.<U+200F>...' (U+062F); an invisible character: write "
      "R 150 2 in place of 'R 150 \xd8\xaf.\xd8\xb9.<U+200F>\xc2\xa0\xdb\xb2'"},
+    // A mark of one kind in two numbers is read apart in each: the first
+    // '$' groups, the second may be the point; the apostrophes each read
+    // one way only.
+    {"R 1$500 1$50",
+     "1:4: warning: the quantity ends where '$500' begins; a currency sign or "
+     "code: R 1500 1.50 or R 1500 150?"},
+    {"R 1'500 1'50",
+     "1:4: warning: the quantity ends where '\\'500' begins; a thousands "
+     "separator: write R 1500 1.50 in place of 'R 1\\'500 1\\'50'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <bitset>
 #include <limits>
 #include <map>
 #include <string>
@@ -89,12 +90,14 @@ bool parts_open(std::string_view line, char type, const Repair& r,
   return !repair(spaced, type, &again, &other, reading) || other != whole;
 }
 
-// The kinds of marks that a line holds, as a set of readings, and whether
-// one kind stands in two numbers, which no reading of the whole line reads
-// two ways apart.
+// The kinds of marks that a line holds, as a set of readings; the kinds
+// that stand in two numbers, which no reading of the kinds reads two ways
+// apart; and the kind of each sign, apostrophe or '|' between digits, in
+// the line's order.
 struct Marks {
   unsigned kinds = 0;
-  bool repeated = false;
+  unsigned repeated = 0;
+  std::vector<Reading> each;
 };
 
 // A reading of spot's line: the marks that it reads the other way, the
@@ -131,8 +134,13 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   };
   const Applied* named = nullptr;
   std::map<Reading, size_t> first_field;  // of each kind of mark
+  size_t mark = 0;  // signs, apostrophes and '|'s between digits so far
   for (const Applied& a : r.applied) {
     const Reading other = other_reading(a.mistake);
+    const bool in_text =
+        other == Reading::kSignAsPoint || other == Reading::kPipeAsOne;
+    const bool other_way =
+        in_text ? reads_mark(reading, other, mark++) : reads(reading, other);
     const auto field = std::find_if(
         r.fields.begin(), r.fields.end(),
         [&a](const Piece& p) { return a.begin >= p.begin && a.begin < p.end; });
@@ -142,8 +150,11 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
                              : r.fields.size() + a.begin;
     if (marks != nullptr && other != Reading::kAsTyped) {
       const auto [first, added] = first_field.emplace(other, index);
-      marks->repeated = marks->repeated || (!added && first->second != index);
+      if (!added && first->second != index) {
+        marks->repeated |= static_cast<unsigned>(other);
+      }
       marks->kinds |= static_cast<unsigned>(other);
+      if (in_text) marks->each.push_back(other);
     }
     if (drops_text(a.mistake)) {
       read.drops += digits_in(spot.line.substr(a.begin, a.end - a.begin));
@@ -158,7 +169,7 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     // a mark that may mean two things, only where it is read the other way.
     const bool meets =
         ((a.begin < end && a.end > at) || a.mistake == kSecondTransaction) &&
-        (other == Reading::kAsTyped || reads(reading, other));
+        (other == Reading::kAsTyped || other_way);
     if (meets && (named == nullptr ||
                   priority_of(a.mistake) < priority_of(named->mistake))) {
       named = &a;
@@ -223,6 +234,36 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   return read;
 }
 
+// Returns the readings of a line with marks to try besides the line as
+// typed: each combination of the kinds that it holds. Where a sign or a
+// '|' stands in two numbers ("R 1$500 1$50"), each of them is read apart,
+// in each combination with the other kinds. None where that is more than
+// 15 repairs, or where cents stand in two numbers.
+std::vector<Reading> readings_to_try(const Marks& marks) {
+  std::vector<Reading> sets;
+  const unsigned in_text = static_cast<unsigned>(Reading::kSignAsPoint) |
+                           static_cast<unsigned>(Reading::kPipeAsOne);
+  const bool apart = marks.repeated != 0;
+  const unsigned others = apart ? marks.kinds & ~in_text : marks.kinds;
+  const size_t each = apart ? marks.each.size() : 0;
+  if ((marks.repeated & ~in_text) != 0 ||
+      each + std::bitset<4>(others).count() > kMarksApart) {
+    return sets;
+  }
+  for (unsigned read = 0; read < (1u << each); ++read) {
+    for (unsigned set = 0; set <= others; ++set) {
+      if ((set & ~others) != 0 || read + set == 0) continue;
+      unsigned kinds = set;
+      for (size_t k = 0; k < each; ++k) {
+        if (((read >> k) & 1) != 0)
+          kinds |= static_cast<unsigned>(marks.each[k]);
+      }
+      sets.push_back(static_cast<Reading>(kinds | read * kFirstMark));
+    }
+  }
+  return sets;
+}
+
 // Returns the question between two readings of a line that read and
 // differ, words naming the cause: the edits' own texts where they write
 // the same bytes and break no line, else the transactions repaired. The
@@ -248,7 +289,7 @@ Hint ask(const Read& words, const Read& other) {
 
 // The hint that a repair of spot's line gives. Each kind of mark that may
 // mean two things, and a comma between digits, is read both ways, in each
-// combination: at most 16 repairs. Each distinct transaction that a repair
+// combination, as readings_to_try() says: at most 16 repairs. Each distinct transaction that a repair
 // reads as is a reading of the line. One is the text to write, if its edit
 // is offered; two, both offered, are a question; else the cause is named
 // alone. The words are those of a reading that reads a mark the other way,
@@ -264,13 +305,13 @@ Hint repair_hint(const Spot& spot, size_t at, size_t end) {
       marks.kinds |= static_cast<unsigned>(Reading::kCommaSeparates);
     }
   }
-  if (marks.repeated) {
+  const std::vector<Reading> sets = readings_to_try(marks);
+  if (marks.repeated != 0 && sets.empty()) {
     tried[0].hint.suggestion.certain = false;
     return tried[0].hint;
   }
-  for (unsigned set = 1; set <= marks.kinds; ++set) {
-    if ((set & ~marks.kinds) != 0) continue;
-    tried.push_back(read_as(spot, at, end, static_cast<Reading>(set), nullptr));
+  for (const Reading set : sets) {
+    tried.push_back(read_as(spot, at, end, set, nullptr));
   }
   // A reading counts where it drops no more digits than the readings that
   // read with no comma taken for a separator: "R 10 1,50" is no R 10 1 50,

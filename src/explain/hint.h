@@ -10,8 +10,9 @@
 // file: each line that it leaves reads, by the reader itself, with no
 // problem, as no fewer transactions than stood on the line, and lets the
 // reading go on. Each kind of mark that may mean two things is read each
-// way, the kinds in every combination, and text is offered only where the
-// readings agree.
+// way, the kinds in every combination (a kind that stands in two numbers,
+// each of its marks apart), and text is offered only where the readings
+// agree.
 
 #ifndef WIDGET_STOCK_HINT_H_
 #define WIDGET_STOCK_HINT_H_

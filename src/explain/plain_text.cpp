@@ -73,7 +73,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     // stands for the decimal point: "1'500", "1'50", "1·50". As typed, the
     // locales' readings of the number say which.
     r->note(kApostropheBetweenDigits, begin, end);
-    c = reads(reading, Reading::kSignAsPoint) ? kSignPoint : '\'';
+    c = reads_mark(reading, Reading::kSignAsPoint, r->marks++) ? kSignPoint
+                                                               : '\'';
   } else if (c == U'\u2019') {
     c = '\'';
   } else if (c != '\'' && u_hasBinaryProperty(u, UCHAR_QUOTATION_MARK)) {
@@ -83,7 +84,8 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
     // Between digits a sign may stand for the decimal point: "1€50".
     m = kCurrency;
     if (between_digits) r->note(kSignBetweenDigits, begin, end);
-    if (between_digits && reads(reading, Reading::kSignAsPoint)) {
+    if (between_digits &&
+        reads_mark(reading, Reading::kSignAsPoint, r->marks++)) {
       m = kNoMistake;
       c = kSignPoint;
     }
@@ -108,7 +110,7 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if (c == '|' && beside_digits) {
     // It may separate fields or stand for the digit 1: "S |00".
     r->note(kPipeBesideDigits, begin, end);
-    if (reads(reading, Reading::kPipeAsOne)) c = '1';
+    if (reads_mark(reading, Reading::kPipeAsOne, r->marks++)) c = '1';
   }
   if (m != kNoMistake) r->note(m, begin, end);
   if ((m == kInvisible && c != ' ') || m == kCurrency) {

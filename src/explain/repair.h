@@ -35,6 +35,21 @@ inline bool reads(Reading set, Reading one) {
   return (static_cast<unsigned>(set) & static_cast<unsigned>(one)) != 0;
 }
 
+// A set may read only some of the signs, apostrophes and '|'s between
+// digits the other way, where one kind stands in two numbers: then the
+// bits from kFirstMark up say which, the first of the line's marks by the
+// lowest. At most kMarksApart are read apart.
+constexpr unsigned kFirstMark = 16;
+constexpr unsigned kMarksApart = 4;
+
+// Whether set reads the k-th sign, apostrophe or '|' between digits of
+// the line, one of kind, the other way.
+inline bool reads_mark(Reading set, Reading kind, size_t k) {
+  const unsigned apart = static_cast<unsigned>(set) / kFirstMark;
+  return reads(set, kind) &&
+         (apart == 0 || (k < kMarksApart && ((apart >> k) & 1) != 0));
+}
+
 // A mistake undone, the bytes of the line that showed it, and the number
 // whose words name it, if that is not where it stands. Where the world's
 // data reads the number two ways, readings holds them, the likelier first,
@@ -59,6 +74,7 @@ struct Repair {
   std::string plain;
   std::vector<size_t> begins, ends;
   size_t pending = std::string::npos;  // where characters that went began
+  size_t marks = 0;  // signs, apostrophes and '|'s between digits so far
   std::vector<Piece> fields;
   std::vector<Applied> applied;
   void note(Mistake m, size_t begin, size_t end, Field f = Field::kNone,
