@@ -45,4 +45,7 @@ Hint hint_for(const Spot& spot);
 // A longer line is not repaired: no person types one.
 constexpr std::size_t kRepairedBytes = 1024;
 
+// At most this many bytes of text to write are offered.
+constexpr std::size_t kWrittenBytes = 40;
+
 #endif  // WIDGET_STOCK_HINT_H_
