@@ -53,7 +53,11 @@ TEST(TransactionsOnTest, CountsWhatAPersonReadsAsTransactions) {
       {"type=R qty=150 price=1.50", 1, 0},  // field names
       {"R 150 USD 1.50", 1, 1},             // a currency code
       {"R 150 US$1,50", 1, 1},              // a code glued to its sign
-      {"R 5S o1$00", 2, 2},                 // letters that look like digits
+      {"R 150 F\xc2\xa0"
+       "CFA 2",
+       1, 1},                    // a sign of two words
+      {"R 150 Fa CFA 2", 1, 2},  // but not any two words
+      {"R 5S o1$00", 2, 2},      // letters that look like digits
       {"S l50 P |0", 2, 2},
       {"\xef\xbc\xb3 \xef\xbc\x95", 1, 1},  // full-width "Ｓ ５"
       {"S \xe0\xa5\xab", 1, 1},             // a Devanagari digit

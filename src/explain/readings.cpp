@@ -123,7 +123,8 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   read.reads = repair(spot.line, spot.type, &r, &read.whole, reading) &&
                reads_cleanly(read.whole);
   bool certain = read.reads;
-  const bool open = parts_open(spot.line, spot.type, r, reading, read.whole);
+  const bool open =
+      certain && parts_open(spot.line, spot.type, r, reading, read.whole);
   const auto is_open = [&spot, open](const Applied& a) {
     return open && between_words(spot.line, a);
   };

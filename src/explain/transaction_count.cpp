@@ -132,7 +132,8 @@ bool ends_two_word_sign(std::string_view line, std::string_view word) {
       !u_isspace(static_cast<UChar32>(c)) || space == 0) {
     return false;
   }
-  const std::string_view before = word_around(line, space - 1);
+  const std::string_view before =
+      word_around(line, character_start(line, space));
   const size_t begin = static_cast<size_t>(before.data() - line.data());
   return !before.empty() &&
          is_currency_sign(line.substr(begin, at + word.size() - begin));
