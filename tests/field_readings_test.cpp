@@ -38,6 +38,12 @@ TEST(FieldReadingsTest, ReadsSignsMultipliersFractionsAndWords) {
       {"2 3/4", Field::kPriceOfR, "2.75", kFraction, ""},
       {"1 1/3", Field::kPriceOfR, "1 1/3", kNoMistake, ""},
       {"1 1/0", Field::kPriceOfR, "1 1/0", kNoMistake, ""},
+      // A fraction on its own is a price, but no quantity.
+      {"\xc2\xbd", Field::kPriceOfR, "0.5", kFraction, ""},
+      {"3/4", Field::kPriceOfR, "0.75", kFraction, ""},
+      {"\xc2\xbd", Field::kQuantityOfS, "\x80", kNoMistake, ""},
+      {"3/4", Field::kQuantityOfS, "3/4", kNoMistake, ""},
+      {"10/3", Field::kPriceOfR, "10/3", kNoMistake, ""},
       {"ten", Field::kQuantityOfS, "10", kNumberWord, ""},
       {"150", Field::kQuantityOfS, "150", kNoMistake, ""},
   };

@@ -730,6 +730,11 @@ const HintCase kLineCases[] = {
     {"R 1'500 1'50",
      "1:4: warning: the quantity ends where '\\'500' begins; a thousands "
      "separator: write R 1500 1.50 in place of 'R 1\\'500 1\\'50'"},
+    // A price that is a fraction on its own.
+    {"R 150 3/4",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'/4'; '/' is taken for the line end; a fraction: write 0.75 in place of "
+     "'3/4'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

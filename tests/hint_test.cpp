@@ -295,6 +295,8 @@ std::string RandomMistakes(std::mt19937* random, std::vector<Meant>* meant) {
       {"\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},
       {"1 1/2", "1.5"},
       {"1\xc2\xbd", "1.5"},  // ½
+      {"\xc2\xbd", "0.5"},
+      {"3/4", "0.75"},
       {"2.5", "2.5"},
       {"0.99", "0.99"}};
   static const char* const kGaps[] = {

@@ -107,11 +107,16 @@ void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
     // A whole number and a fraction that a space separates: "1 1/2".
     value = fraction_of(std::string_view(p->text).substr(space + 1));
     start = raw.find_last_of(kBlanks) + 1;
+  } else if (field == Field::kPriceOfR && (value = fraction_of(p->text)) > 0) {
+    start = 0;  // a price that is a fraction on its own: "3/4"
+    whole = "";
   } else {
-    // A sign glued behind the digits, read by its numeric value: "1½".
+    // A sign glued behind the digits, or on its own, read by its numeric
+    // value: "1½", "½".
     while (start > 0 && (raw[start - 1] & 0xc0) == 0x80) --start;
     char32_t c = 0;
-    if (start < 2 || start == raw.size() || !is_digit(raw[start - 2]) ||
+    if (start == 0 || start == raw.size() ||
+        (start > 1 ? !is_digit(raw[start - 2]) : field != Field::kPriceOfR) ||
         decode(raw.substr(--start), &c) < 2) {
       return;
     }
@@ -119,8 +124,8 @@ void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
     whole.remove_suffix(std::min<size_t>(whole.size(), 1));
   }
   const std::string decimals = decimals_of(value);
-  if (decimals.empty() || !all_digits(whole)) return;
-  p->text = std::string(whole) + decimals;
+  if (decimals.empty() || (!whole.empty() && !all_digits(whole))) return;
+  p->text = (whole.empty() ? "0" : std::string(whole)) + decimals;
   r->note(kFraction, p->begin + start, p->end, field);
 }
 

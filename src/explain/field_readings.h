@@ -40,8 +40,9 @@ double fraction_of(std::string_view text);
 std::string decimals_of(double value);
 
 // Reads a fraction behind p's digits, a sign glued to them ("1½") by its
-// numeric value or one that a space separates ("1 1/2"), where its value
-// is a decimal of three places at most, and notes it.
+// numeric value or one that a space separates ("1 1/2"), or a fraction on
+// its own where field is a price ("½", "3/4"), where its value is a
+// decimal of three places at most, and notes it.
 void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r);
 
 // Reads p, where line holds words of letters there, as a number spelled
