@@ -735,6 +735,18 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "'/4'; '/' is taken for the line end; a fraction: write 0.75 in place of "
      "'3/4'"},
+    // A decimal separator of another script is the point beside any
+    // currency sign, and leaves the groups in front to be read whole.
+    {"R 150 \xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0\xd9\xa0 \xd8\xaf.\xd8\xa8.",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0\xd9\xa0' (U+0662); digits of another "
+     "script: write R 150 2.500 in place of 'R 150 "
+     "\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0\xd9\xa0 \xd8\xaf.\xd8\xa8.'"},
+    {"R 150 \xd9\xa1\xd9\xac\xd9\xa5\xd9\xa0\xd9\xa0\xd9\xab\xd9\xa5",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'\xd9\xa1\xd9\xac\xd9\xa5\xd9\xa0\xd9\xa0\xd9\xab\xd9\xa5' (U+0661); "
+     "digits of another script: write 1500.5 in place of "
+     "'\xd9\xa1\xd9\xac\xd9\xa5\xd9\xa0\xd9\xa0\xd9\xab\xd9\xa5'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -37,6 +37,20 @@ TEST(RepairNumberTest, UndoesEachMistakeInItsOrder) {
       {"1,250.00", false, "1250.00", {kGrouping}},
       {"1.500,00", false, "1500.00", {kGrouping, kDecimalComma}},
       {"1,500.", true, "1500", {kGrouping}},
+      // A point that no locale reads as a separator: the digits in front
+      // are read whole.
+      {"1'500\x01"
+       "5",
+       false,
+       "1500\x01"
+       "5",
+       {kGrouping}},
+      {"1,500\x01"
+       "5",
+       false,
+       "1500\x01"
+       "5",
+       {kGrouping}},
       {"1,5000", true, "1,5000", {kNotWhole}},  // no group of three
       {"1,50", false, "1.50", {kDecimalComma}},
       {"-1,5", false, "-1.5", {kDecimalComma}},

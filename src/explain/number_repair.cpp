@@ -6,6 +6,7 @@
 
 #include "number_data.h"
 #include "number_text.h"
+#include "plain_text.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ bool undo_exponent(std::string* t, bool whole) {
 // kAmbiguousComma, and go to *readings unless it is null.
 void undo_separators(std::string* t, bool whole, std::vector<Mistake>* undone,
                      std::vector<NumberReading>* readings, bool own_point) {
+  // A point that no locale reads as a separator of thousands parts the
+  // number: the digits in front are read as a whole number ("1'500٫5").
+  const size_t point_read = t->find(kSignPoint);
+  if (point_read != t->npos) {
+    std::string front = t->substr(0, point_read);
+    undo_separators(&front, true, undone, readings, own_point);
+    *t = front + t->substr(point_read);
+    return;
+  }
   const size_t marks =
       static_cast<size_t>(std::count_if(t->begin(), t->end(), [](char c) {
         return c == '.' || c == ',' || c == '\'';

@@ -97,10 +97,11 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
                                             : SeparatorRole::kNone;
              role != SeparatorRole::kNone) {
     // A separator or sign that the locales write with their digits:
-    // "١٫٥٠", "١٥٪". One of thousands stands as the apostrophe, which no
-    // locale reads as the decimal point.
+    // "١٫٥٠", "١٥٪". A decimal one is the point that no locale reads as a
+    // separator of thousands ("٢٫٥٠٠" is 2.5 beside any currency); one of
+    // thousands stands as the apostrophe, which none reads as the point.
     m = kOtherSeparator;
-    c = role == SeparatorRole::kDecimal   ? '.'
+    c = role == SeparatorRole::kDecimal   ? kSignPoint
         : role == SeparatorRole::kPercent ? '%'
                                           : '\'';
   } else if (c >= 0x80 && u_hasBinaryProperty(u, UCHAR_DASH) &&
