@@ -42,6 +42,7 @@ TEST(FieldReadingsTest, ReadsSignsMultipliersFractionsAndWords) {
       {"\xc2\xbd", Field::kPriceOfR, "0.5", kFraction, ""},
       {"3/4", Field::kPriceOfR, "0.75", kFraction, ""},
       {"\xc2\xbd", Field::kQuantityOfS, "\x80", kNoMistake, ""},
+      {"1\xc2\xbd", Field::kQuantityOfS, "1.5", kNoMistake, ""},  // not whole
       {"3/4", Field::kQuantityOfS, "3/4", kNoMistake, ""},
       {"10/3", Field::kPriceOfR, "10/3", kNoMistake, ""},
       {"ten", Field::kQuantityOfS, "10", kNumberWord, ""},

@@ -747,6 +747,11 @@ const HintCase kLineCases[] = {
      "'\xd9\xa1\xd9\xac\xd9\xa5\xd9\xa0\xd9\xa0\xd9\xab\xd9\xa5' (U+0661); "
      "digits of another script: write 1500.5 in place of "
      "'\xd9\xa1\xd9\xac\xd9\xa5\xd9\xa0\xd9\xa0\xd9\xab\xd9\xa5'"},
+    // A fraction in a quantity is a fraction too many, not one to write.
+    {"S 1\xc2\xbd",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "'\xc2\xbd' (U+00BD); its first byte is taken for the line end; a "
+     "quantity is a whole number: give it without a fraction"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -126,7 +126,10 @@ void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r) {
   const std::string decimals = decimals_of(value);
   if (decimals.empty() || (!whole.empty() && !all_digits(whole))) return;
   p->text = (whole.empty() ? "0" : std::string(whole)) + decimals;
-  r->note(kFraction, p->begin + start, p->end, field);
+  // In a whole number, the fraction is read to be named as one too many.
+  if (field == Field::kPriceOfR) {
+    r->note(kFraction, p->begin + start, p->end, field);
+  }
 }
 
 void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {

@@ -42,7 +42,8 @@ std::string decimals_of(double value);
 // Reads a fraction behind p's digits, a sign glued to them ("1½") by its
 // numeric value or one that a space separates ("1 1/2"), or a fraction on
 // its own where field is a price ("½", "3/4"), where its value is a
-// decimal of three places at most, and notes it.
+// decimal of three places at most, and notes it where field is a price:
+// in a whole number it is a fraction too many.
 void undo_fraction(std::string_view line, Field field, Piece* p, Repair* r);
 
 // Reads p, where line holds words of letters there, as a number spelled
