@@ -752,6 +752,18 @@ const HintCase kLineCases[] = {
      "1:4: warning: expected the end of the line after the quantity, found "
      "'\xc2\xbd' (U+00BD); its first byte is taken for the line end; a "
      "quantity is a whole number: give it without a fraction"},
+    // A sign between digits taken for a stray leaves no number to read
+    // with separators: no 150150, and the comma may part the fields.
+    {"R 150,1\xe2\x82\xac"
+     "50; S 5",
+     "1:6: warning: the quantity ends where ',1\xe2\x82\xac"
+     "50;' (U+20AC EURO SIGN) begins; the fields are separated by spaces: use "
+     "spaces between them"},
+    {"R 30,1\xe2\x82\xac"
+     "50",
+     "1:5: warning: the quantity ends where ',1\xe2\x82\xac"
+     "50' (U+20AC EURO SIGN) begins; the fields are separated by spaces: R 30 "
+     "1.50 or R 30 150?"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

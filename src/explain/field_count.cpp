@@ -75,15 +75,11 @@ void break_at_second_type(std::string_view, char type, size_t, Repair* r) {
 // joined keeps its spaces to be read. A sign read as the decimal point is
 // one ("1 234$50" in Cape Verde), but one taken for a stray leaves no
 // group: "150 1€50" is no 150150.
-void join_groups(std::string_view, char, size_t wanted, Repair* r) {
+void join_groups(std::string_view line, char, size_t wanted, Repair* r) {
   std::vector<Piece>& f = r->fields;
-  const auto stray_sign = [r](const Piece& p) {
-    return p.text.find(kSignPoint) == std::string::npos &&
-           std::any_of(r->applied.begin(), r->applied.end(),
-                       [&p](const Applied& a) {
-                         return a.mistake == kSignBetweenDigits &&
-                                a.begin >= p.begin && a.begin < p.end;
-                       });
+  const std::vector<size_t> strays = strays_before(*r, line.size());
+  const auto stray_sign = [&strays](const Piece& p) {
+    return strays[p.end] != strays[p.begin];
   };
   std::string run;
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {

@@ -18,22 +18,30 @@ bool is_ascii_letter(char c) {
 
 // Line repair: its fields, its type and their count.
 
-// Returns, for each byte of plain, whether it is a ',' inside a number
+// Returns, for each byte of r->plain, whether it is a ',' inside a number
 // that some locale reads: with the digits and points up to the next
-// comma on either side, "1,500" and "150,5" read, "150,1.50" does not.
-// None is, read as reading says.
-std::vector<bool> commas_in_numbers(std::string_view plain, Reading reading) {
+// comma on either side, "1,500" and "150,5" read, "150,1.50" does not,
+// nor one that a sign taken for a stray stood in. None is, read as
+// reading says.
+std::vector<bool> commas_in_numbers(const Repair& r, Reading reading) {
+  const std::string& plain = r.plain;
   std::vector<bool> inside(plain.size());
   if (reads(reading, Reading::kCommaSeparates)) return inside;
-  const auto part = [plain](size_t k) {
-    return k < plain.size() && (is_digit(plain[k]) || plain[k] == '.');
+  const std::vector<size_t> strays = strays_before(r, r.begins.back());
+  // A sign read as the decimal point is one: "30,1€50" is no number.
+  std::string points(plain);
+  std::replace(points.begin(), points.end(), kSignPoint, '.');
+  const auto part = [&points](size_t k) {
+    return k < points.size() && (is_digit(points[k]) || points[k] == '.');
   };
   for (size_t i = 1; i + 1 < plain.size(); ++i) {
     if (!comma_between_digits(plain, i)) continue;
     size_t a = i, b = i + 1;
     while (a > 0 && part(a - 1) && b - a <= kNumberBytes) --a;
     while (part(b) && b - a <= kNumberBytes) ++b;
-    inside[i] = !readings_of(plain.substr(a, b - a), false).empty();
+    inside[i] =
+        strays[r.ends[b - 1]] == strays[r.begins[a]] &&
+        !readings_of(std::string_view(points).substr(a, b - a), false).empty();
   }
   return inside;
 }
@@ -43,10 +51,11 @@ std::vector<bool> commas_in_numbers(std::string_view plain, Reading reading) {
 // white space or fewer than the fields needed stand between white space.
 // A comma in a number is none; read as reading says, a comma between
 // digits separates as white space does, and says nothing of the others.
-char separator_of(std::string_view plain, size_t needed, Reading reading) {
+char separator_of(const Repair& r, size_t needed, Reading reading) {
+  const std::string& plain = r.plain;
   bool quoted = false, comma = false, loose = false;
   size_t words = 0;
-  const std::vector<bool> in_number = commas_in_numbers(plain, reading);
+  const std::vector<bool> in_number = commas_in_numbers(r, reading);
   const auto gap = [plain, reading](size_t k) {
     return is_blank(plain[k]) || (reads(reading, Reading::kCommaSeparates) &&
                                   comma_between_digits(plain, k));
@@ -77,7 +86,7 @@ void split(char separator, Reading reading, Repair* r) {
   const std::string& plain = r->plain;
   Piece field{"", 0, 0, true};
   bool quoted = false, open = false;
-  const std::vector<bool> in_number = commas_in_numbers(plain, reading);
+  const std::vector<bool> in_number = commas_in_numbers(*r, reading);
   for (size_t i = 0; i <= plain.size(); ++i) {
     const char c = i < plain.size() ? plain[i] : ' ';
     quoted = quoted != (c == '"');
@@ -180,6 +189,21 @@ char repair_type(Repair* r) {
 
 }  // namespace
 
+std::vector<size_t> strays_before(const Repair& r, size_t size) {
+  std::vector<bool> between(size + 1);
+  for (const Applied& a : r.applied) {
+    if (a.mistake == kSignBetweenDigits) between[a.begin] = true;
+  }
+  // Taken for a stray, a sign between digits is a currency sign that goes.
+  std::vector<size_t> strays(size + 2);
+  for (const Applied& a : r.applied) {
+    if (a.mistake == kCurrency && between[a.begin]) ++strays[a.begin + 1];
+  }
+  for (size_t i = 1; i < strays.size(); ++i) strays[i] += strays[i - 1];
+  strays.pop_back();
+  return strays;
+}
+
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), is_ascii_letter);
 }
@@ -203,18 +227,25 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
                          ? static_cast<char>(std::toupper(
                                static_cast<unsigned char>(r->plain[text])))
                          : '\0';
-  split(separator_of(r->plain, 1 + static_cast<size_t>(numbers_taken(guess)),
-                     reading),
-        reading, r);
+  split(
+      separator_of(*r, 1 + static_cast<size_t>(numbers_taken(guess)), reading),
+      reading, r);
   const char repaired_type = repair_type(r);
   if (repaired_type == 0 || (type != 0 && repaired_type != type) ||
       !repair_count(line, repaired_type, r)) {
     return false;
   }
   *repaired = std::string(1, repaired_type);
+  const std::vector<size_t> strays = strays_before(*r, line.size());
   for (size_t i = 1; i < r->fields.size(); ++i) {
     Piece& p = r->fields[i];
     const Field field = field_of(repaired_type, i);
+    // A number that a sign taken for a stray stood in has no separators
+    // to read: "150,1€50" is no 150,150.
+    if (strays[p.end] != strays[p.begin] &&
+        p.text.find_first_of(".,'") != std::string::npos) {
+      return false;
+    }
     std::vector<Scale> scales = take_multiplier(line, &p);
     if (scales.empty()) undo_currency(line, &p, r);
     undo_spelled(line, field, &p, r);

@@ -83,6 +83,11 @@ struct Repair {
   }
 };
 
+// Returns, for each byte of a line of size bytes and the end, how many
+// signs between digits in front of it r took for strays. No number is
+// read with one gone: "150 1€50" is no 150150, nor "150,1€50".
+std::vector<size_t> strays_before(const Repair& r, size_t size);
+
 // Whether t is one or more ASCII letters.
 bool all_letters(std::string_view t);
 
