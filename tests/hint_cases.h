@@ -754,11 +754,10 @@ const HintCase kLineCases[] = {
      "quantity is a whole number: give it without a fraction"},
     // A sign between digits taken for a stray leaves no number to read
     // with separators: no 150150, and the comma may part the fields.
-    {"R 150,1\xe2\x82\xac"
-     "50; S 5",
-     "1:6: warning: the quantity ends where ',1\xe2\x82\xac"
-     "50;' (U+20AC EURO SIGN) begins; the fields are separated by spaces: use "
-     "spaces between them"},
+    {"- R,150,1\xe2\x82\xac"
+     "50; 1. R 150 1.50",
+     "1:1: error: expected a transaction type ('R', 'S' or 'P') or a space "
+     "that ends the transactions, found '-'; two transactions on one line"},
     {"R 30,1\xe2\x82\xac"
      "50",
      "1:5: warning: the quantity ends where ',1\xe2\x82\xac"
