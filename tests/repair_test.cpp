@@ -96,4 +96,16 @@ TEST(RepairTest, NotesWhereEachMistakeStands) {
   EXPECT_EQ(13u, r.applied[2].end);
   EXPECT_EQ(Field::kPriceOfR, r.applied[2].field);
 }
+// A quote left open ends at the line end: what it holds is no less a
+// field, and no number goes unnoted.
+TEST(RepairTest, AQuoteLeftOpenEndsAtTheLineEnd) {
+  Repair r;
+  std::string repaired;
+  ASSERT_TRUE(repair("S 5 \"6", 'S', &r, &repaired));
+  EXPECT_EQ("S 5", repaired);
+  ASSERT_FALSE(r.applied.empty());
+  EXPECT_EQ(kTooMany, r.applied.back().mistake);
+  EXPECT_EQ(4u, r.applied.back().begin);
+}
+
 }  // namespace

@@ -94,7 +94,8 @@ void split(char separator, Reading reading, Repair* r) {
         (separator != '\0' && c == separator && !in_number[i]) ||
         (reads(reading, Reading::kCommaSeparates) &&
          comma_between_digits(plain, i));
-    if (quoted || (!is_blank(c) && !separates)) {
+    // A quote left open ends at the line end.
+    if (i < plain.size() && (quoted || (!is_blank(c) && !separates))) {
       if (!open) field = Piece{"", r->begins[i], 0, field.spaced};
       if (c != '"') field.text += c;
       field.end = r->ends[i];
