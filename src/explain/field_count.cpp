@@ -75,12 +75,8 @@ void break_at_second_type(std::string_view, char type, size_t, Repair* r) {
 // joined keeps its spaces to be read. A sign read as the decimal point is
 // one ("1 234$50" in Cape Verde), but one taken for a stray leaves no
 // group: "150 1€50" is no 150150.
-void join_groups(std::string_view line, char, size_t wanted, Repair* r) {
+void join_groups(std::string_view, char, size_t wanted, Repair* r) {
   std::vector<Piece>& f = r->fields;
-  const std::vector<size_t> strays = strays_before(*r, line.size());
-  const auto stray_sign = [&strays](const Piece& p) {
-    return strays[p.end] != strays[p.begin];
-  };
   std::string run;
   for (size_t i = 1, joined = 0; f.size() > wanted && i + 1 < f.size(); ++i) {
     const std::string& head = joined == i ? run : f[i].text;
@@ -88,7 +84,7 @@ void join_groups(std::string_view line, char, size_t wanted, Repair* r) {
     std::string both = head + " " + next;
     std::replace(both.begin(), both.end(), kSignPoint, '.');
     if (!f[i + 1].spaced || head.size() + next.size() > kNumberBytes ||
-        stray_sign(f[i]) || stray_sign(f[i + 1]) ||
+        r->stray_in(f[i].begin, f[i + 1].end) ||
         readings_of(both, false).empty()) {
       continue;
     }

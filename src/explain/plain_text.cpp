@@ -83,11 +83,14 @@ void add_plain(char32_t c, size_t begin, size_t end, int before,
   } else if (category == U_CURRENCY_SYMBOL) {
     // Between digits a sign may stand for the decimal point: "1€50".
     m = kCurrency;
-    if (between_digits) r->note(kSignBetweenDigits, begin, end);
-    if (between_digits &&
-        reads_mark(reading, Reading::kSignAsPoint, r->marks++)) {
-      m = kNoMistake;
-      c = kSignPoint;
+    if (between_digits) {
+      r->note(kSignBetweenDigits, begin, end);
+      if (reads_mark(reading, Reading::kSignAsPoint, r->marks++)) {
+        m = kNoMistake;
+        c = kSignPoint;
+      } else {
+        r->strays.push_back(begin);
+      }
     }
   } else if (c >= 0x80 && u_charDigitValue(u) >= 0) {
     m = kOtherDigits;

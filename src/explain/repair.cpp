@@ -27,7 +27,6 @@ std::vector<bool> commas_in_numbers(const Repair& r, Reading reading) {
   const std::string& plain = r.plain;
   std::vector<bool> inside(plain.size());
   if (reads(reading, Reading::kCommaSeparates)) return inside;
-  const std::vector<size_t> strays = strays_before(r, r.begins.back());
   // A sign read as the decimal point is one: "30,1€50" is no number.
   std::string points(plain);
   std::replace(points.begin(), points.end(), kSignPoint, '.');
@@ -40,7 +39,7 @@ std::vector<bool> commas_in_numbers(const Repair& r, Reading reading) {
     while (a > 0 && part(a - 1) && b - a <= kNumberBytes) --a;
     while (part(b) && b - a <= kNumberBytes) ++b;
     inside[i] =
-        strays[r.ends[b - 1]] == strays[r.begins[a]] &&
+        !r.stray_in(r.begins[a], r.ends[b - 1]) &&
         !readings_of(std::string_view(points).substr(a, b - a), false).empty();
   }
   return inside;
@@ -190,21 +189,6 @@ char repair_type(Repair* r) {
 
 }  // namespace
 
-std::vector<size_t> strays_before(const Repair& r, size_t size) {
-  std::vector<bool> between(size + 1);
-  for (const Applied& a : r.applied) {
-    if (a.mistake == kSignBetweenDigits) between[a.begin] = true;
-  }
-  // Taken for a stray, a sign between digits is a currency sign that goes.
-  std::vector<size_t> strays(size + 2);
-  for (const Applied& a : r.applied) {
-    if (a.mistake == kCurrency && between[a.begin]) ++strays[a.begin + 1];
-  }
-  for (size_t i = 1; i < strays.size(); ++i) strays[i] += strays[i - 1];
-  strays.pop_back();
-  return strays;
-}
-
 bool all_letters(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), is_ascii_letter);
 }
@@ -237,13 +221,12 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     return false;
   }
   *repaired = std::string(1, repaired_type);
-  const std::vector<size_t> strays = strays_before(*r, line.size());
   for (size_t i = 1; i < r->fields.size(); ++i) {
     Piece& p = r->fields[i];
     const Field field = field_of(repaired_type, i);
     // A number that a sign taken for a stray stood in has no separators
     // to read: "150,1€50" is no 150,150.
-    if (strays[p.end] != strays[p.begin] &&
+    if (r->stray_in(p.begin, p.end) &&
         p.text.find_first_of(".,'") != std::string::npos) {
       return false;
     }

@@ -7,6 +7,7 @@
 #ifndef WIDGET_STOCK_REPAIR_H_
 #define WIDGET_STOCK_REPAIR_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -75,18 +76,22 @@ struct Repair {
   std::vector<size_t> begins, ends;
   size_t pending = std::string::npos;  // where characters that went began
   size_t marks = 0;  // signs, apostrophes and '|'s between digits so far
+  // Where each sign between digits that went as a stray began, in order.
+  // No number is read with one gone: "150 1€50" is no 150150, nor
+  // "150,1€50".
+  std::vector<size_t> strays;
   std::vector<Piece> fields;
   std::vector<Applied> applied;
   void note(Mistake m, size_t begin, size_t end, Field f = Field::kNone,
             std::vector<NumberReading> readings = {}) {
     applied.push_back({m, begin, end, f, std::move(readings)});
   }
+  // Whether a stray began in the bytes of the line from begin to end.
+  bool stray_in(size_t begin, size_t end) const {
+    const auto first = std::lower_bound(strays.begin(), strays.end(), begin);
+    return first != strays.end() && *first < end;
+  }
 };
-
-// Returns, for each byte of a line of size bytes and the end, how many
-// signs between digits in front of it r took for strays. No number is
-// read with one gone: "150 1€50" is no 150150, nor "150,1€50".
-std::vector<size_t> strays_before(const Repair& r, size_t size);
 
 // Whether t is one or more ASCII letters.
 bool all_letters(std::string_view t);
