@@ -48,13 +48,13 @@ std::vector<bool> commas_in_numbers(const Repair& r, Reading reading) {
 // The character that separates the fields besides white space: ';' or '|'
 // wherever one stands outside quotes, else ',' where one stands next to
 // white space or fewer than the fields needed stand between white space.
-// A comma in a number is none; read as reading says, a comma between
-// digits separates as white space does, and says nothing of the others.
-char separator_of(const Repair& r, size_t needed, Reading reading) {
-  const std::string& plain = r.plain;
+// A comma in a number (in_number says which) is none; read as reading
+// says, a comma between digits separates as white space does, and says
+// nothing of the others.
+char separator_of(std::string_view plain, const std::vector<bool>& in_number,
+                  size_t needed, Reading reading) {
   bool quoted = false, comma = false, loose = false;
   size_t words = 0;
-  const std::vector<bool> in_number = commas_in_numbers(r, reading);
   const auto gap = [plain, reading](size_t k) {
     return is_blank(plain[k]) || (reads(reading, Reading::kCommaSeparates) &&
                                   comma_between_digits(plain, k));
@@ -79,13 +79,13 @@ char separator_of(const Repair& r, size_t needed, Reading reading) {
 }
 
 // Splits r->plain into fields at white space and at separator, but not
-// inside quotes, which go, or a number; and, read as reading says, at
-// each comma between digits.
-void split(char separator, Reading reading, Repair* r) {
+// inside quotes, which go, or a number (in_number says where a comma is
+// in one); and, read as reading says, at each comma between digits.
+void split(char separator, const std::vector<bool>& in_number, Reading reading,
+           Repair* r) {
   const std::string& plain = r->plain;
   Piece field{"", 0, 0, true};
   bool quoted = false, open = false;
-  const std::vector<bool> in_number = commas_in_numbers(*r, reading);
   for (size_t i = 0; i <= plain.size(); ++i) {
     const char c = i < plain.size() ? plain[i] : ' ';
     quoted = quoted != (c == '"');
@@ -212,9 +212,10 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
                          ? static_cast<char>(std::toupper(
                                static_cast<unsigned char>(r->plain[text])))
                          : '\0';
-  split(
-      separator_of(*r, 1 + static_cast<size_t>(numbers_taken(guess)), reading),
-      reading, r);
+  const std::vector<bool> in_number = commas_in_numbers(*r, reading);
+  const size_t needed = 1 + static_cast<size_t>(numbers_taken(guess));
+  split(separator_of(r->plain, in_number, needed, reading), in_number, reading,
+        r);
   const char repaired_type = repair_type(r);
   if (repaired_type == 0 || (type != 0 && repaired_type != type) ||
       !repair_count(line, repaired_type, r)) {
