@@ -76,8 +76,9 @@ bool parts_open(std::string_view line, char type, const Repair& r,
                 Reading reading, const std::string& whole) {
   std::string spaced(line);
   for (const Applied& a : r.applied) {
-    if (between_words(line, a))
+    if (between_words(line, a)) {
       spaced.replace(a.begin, a.end - a.begin, a.end - a.begin, ' ');
+    }
   }
   if (spaced == line) return false;
   Repair again;
@@ -251,8 +252,9 @@ std::vector<Reading> readings_to_try(const Marks& marks) {
       if ((set & ~others) != 0 || read + set == 0) continue;
       unsigned kinds = set;
       for (size_t k = 0; k < each; ++k) {
-        if (((read >> k) & 1) != 0)
+        if (((read >> k) & 1) != 0) {
           kinds |= static_cast<unsigned>(marks.each[k]);
+        }
       }
       sets.push_back(static_cast<Reading>(kinds | read * kFirstMark));
     }
