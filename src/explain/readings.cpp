@@ -138,14 +138,18 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
         other == Reading::kSignAsPoint || other == Reading::kPipeAsOne;
     const bool other_way =
         in_text ? reads_mark(reading, other, mark++) : reads(reading, other);
-    const auto field = std::find_if(
-        r.fields.begin(), r.fields.end(),
-        [&a](const Piece& p) { return a.begin >= p.begin && a.begin < p.end; });
-    // A mark outside the numbers, between fields, counts on its own.
-    const size_t index = field != r.fields.end()
-                             ? static_cast<size_t>(field - r.fields.begin())
-                             : r.fields.size() + a.begin;
     if (marks != nullptr && other != Reading::kAsTyped) {
+      // The field that it stands in, found among the fields in their
+      // order. A mark outside the numbers, between fields, counts on its
+      // own.
+      const auto behind = std::upper_bound(
+          r.fields.begin(), r.fields.end(), a.begin,
+          [](size_t at, const Piece& p) { return at < p.begin; });
+      const bool inside =
+          behind != r.fields.begin() && a.begin < (behind - 1)->end;
+      const size_t index =
+          inside ? static_cast<size_t>(behind - 1 - r.fields.begin())
+                 : r.fields.size() + a.begin;
       const auto [first, added] = first_field.emplace(other, index);
       if (!added && first->second != index) {
         marks->repeated |= static_cast<unsigned>(other);
