@@ -52,12 +52,24 @@ TEST(CharactersTest, KnowsUtf8Throughout) {
 
 // Where the digits of a number end, whatever their script: a unit goes from
 // there.
-TEST(CharactersTest, FindsWhereTheLastDigitEnds) {
+TEST(CharactersTest, FindsWhereTheDigitsBeginAndEnd) {
   EXPECT_EQ(3u, digits_end("150pcs"));
   EXPECT_EQ(6u, digits_end("\xe0\xa5\xa7\xe0\xa5\xab%"));  // १५%
   EXPECT_EQ(4u, digits_end("1.50/unit"));
   EXPECT_EQ(0u, digits_end("pcs"));
   EXPECT_EQ(0u, digits_end(""));
+  EXPECT_EQ(3u, digits_begin("US$1,50"));
+  EXPECT_EQ(1u, digits_begin("$\xd9\xa1"));  // $١
+  EXPECT_EQ(3u, digits_begin("pcs"));
+}
+
+TEST(CharactersTest, TrimsBlanksOfAnyKind) {
+  EXPECT_EQ("K", trim_blanks(" \tK "));
+  EXPECT_EQ("K", trim_blanks("\xc2\xa0K\xe2\x80\xaf"));  // no-break spaces
+  EXPECT_EQ("F CFA", trim_blanks("F CFA"));
+  EXPECT_EQ("", trim_blanks("\xc2\xa0 "));
+  EXPECT_EQ("\rK\xe2\x80\xa8", trim_blanks("\rK\xe2\x80\xa8"));  // line ends
+  EXPECT_EQ("\xe2\x80\x8bK", trim_blanks("\xe2\x80\x8bK"));  // ZWSP is no space
 }
 
 TEST(CharactersTest, NamesAndWidthsFromUnicode) {

@@ -477,9 +477,8 @@ const HintCase kLineCases[] = {
      "2.50",
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'B/.\xc2\xa0"
-     "2.50' (U+00A0 NO-BREAK SPACE); a currency sign or code: write R 150 2.50 "
-     "in place of 'R 150 B/.\xc2\xa0"
-     "2.50'"},
+     "2.50' (U+00A0 NO-BREAK SPACE); a currency sign or code: remove "
+     "'B/.\xc2\xa0'"},
     {"R 150 "
      "\xe2\x80\x8f\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0\xc2\xa0\xd8\xa3.\xd9\x85.",
      "1:7: error: expected a unit price (a number) after the quantity, found "
@@ -763,6 +762,31 @@ const HintCase kLineCases[] = {
      "1:5: warning: the quantity ends where ',1\xe2\x82\xac"
      "50' (U+20AC EURO SIGN) begins; the fields are separated by spaces: R 30 "
      "1.50 or R 30 150?"},
+    // A multiplier behind a no-break space, or behind digits of another
+    // script, is read, not removed: "15 тыс." is no S 15. A currency sign
+    // that is a multiplier too ("K": kina, or thousand) is asked about.
+    {"S 15\xc2\xa0\xd1\x82\xd1\x8b\xd1\x81.",
+     "1:5: warning: expected the end of the line after the quantity, found "
+     "'\xc2\xa0\xd1\x82\xd1\x8b\xd1\x81.' (U+00A0); its first byte is taken "
+     "for the line end; a multiplier behind the quantity: write 15000"},
+    {"S \xd9\xa1\xd9\xa5 \xd8\xa3\xd9\x84\xd9\x81",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xd9\xa1\xd9\xa5' (U+0661 ARABIC-INDIC DIGIT ONE); digits of another "
+     "script: write 15000 in place of '\xd9\xa1\xd9\xa5 "
+     "\xd8\xa3\xd9\x84\xd9\x81'"},
+    {"S 15 K",
+     "1:6: warning: expected the end of the line after the quantity, found "
+     "'K'; it is taken for the line end; a multiplier behind the quantity: "
+     "15000 or 15?"},
+    // A transaction is written in front of a break only where what it
+    // leaves out changes no value: not "P 2" for "Promo 2万s", nor "S 5"
+    // where ".10" stands behind it.
+    {"Promo 2\xe4\xb8\x87s 150P\t150",
+     "1:1: error: expected a discount in percent (a whole number) after 'P', "
+     "found 'romo'; two transactions on one line"},
+    {"S 5, .10P 100",
+     "1:4: warning: expected the end of the line after the quantity, found "
+     "','; it is taken for the line end; two transactions on one line"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

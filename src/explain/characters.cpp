@@ -55,6 +55,33 @@ std::size_t digits_end(std::string_view text) {
   return end;
 }
 
+std::size_t digits_begin(std::string_view text) {
+  std::size_t at = 0;
+  for (std::size_t length = 0; at < text.size(); at += length) {
+    char32_t c = 0;
+    const std::size_t decoded = decode(text.substr(at), &c);
+    length = std::max<std::size_t>(decoded, 1);
+    if (decoded > 0 && u_isdigit(static_cast<UChar32>(c))) break;
+  }
+  return at;
+}
+
+std::string_view trim_blanks(std::string_view text) {
+  const auto space = [](std::string_view t, std::size_t at) {
+    char32_t c = 0;
+    return decode(t.substr(at), &c) > 0 &&
+           (c == '\t' ||
+            u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR);
+  };
+  while (!text.empty() && space(text, 0)) {
+    text.remove_prefix(character_length(text));
+  }
+  while (!text.empty() && space(text, character_start(text, text.size()))) {
+    text.remove_suffix(text.size() - character_start(text, text.size()));
+  }
+  return text;
+}
+
 bool is_shown_as_code(char32_t c) {
   if (c == '\t') return false;
   switch (u_charType(static_cast<UChar32>(c))) {

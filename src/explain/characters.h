@@ -30,6 +30,14 @@ std::size_t character_start(std::string_view text, std::size_t i);
 // "१५%" 6; 0 where text holds none.
 std::size_t digits_end(std::string_view text);
 
+// Returns where the first digit of any script in text starts: "US$1" 3;
+// text.size() where text holds none.
+std::size_t digits_begin(std::string_view text);
+
+// Returns text less the blanks at its ends: tabs and spaces of any kind,
+// " K" and "\u00a0K" are "K", but not a line end or separator.
+std::string_view trim_blanks(std::string_view text);
+
 // Whether a message shows c as <U+XXXX> rather than as itself, because a
 // terminal would hide it, draw it as nothing or take it for a command:
 // every control but the tab, every format character, line and paragraph

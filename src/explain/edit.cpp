@@ -86,10 +86,9 @@ bool keeps_words(std::string_view text) {
 }
 
 bool keeps_value(std::string_view line, size_t begin, size_t end) {
-  const size_t first = line.find_first_not_of(kBlanks, begin);
-  if (first >= end) return true;
-  const size_t last = line.find_last_not_of(kBlanks, end - 1) + 1;
-  const std::string_view text = line.substr(first, last - first);
+  const std::string_view text = trim_blanks(line.substr(begin, end - begin));
+  if (text.empty()) return true;
+  const size_t first = static_cast<size_t>(text.data() - line.data());
   // In front of the type, text belongs to no number.
   if (line.find_first_not_of(kBlanks) >= begin) return true;
   // Zeros behind a point leave a number as it was: "5.00" is 5.
@@ -113,9 +112,10 @@ bool keeps_value(std::string_view line, size_t begin, size_t end) {
   // A word behind a number may be a unit or may scale it ("2 dozen",
   // "3割"), and the data cannot tell which: only a currency sign surely
   // leaves it as it is. A note of several words is no such word.
-  const size_t before = line.find_last_not_of(kBlanks, first - 1);
+  const std::string_view front = trim_blanks(line.substr(0, first));
   const bool behind_number =
-      first > 0 && before != line.npos && is_digit(line[before]);
+      !front.empty() &&
+      digits_end(front.substr(character_start(front, front.size()))) > 0;
   const bool one_word = text.find_first_of(kBlanks) == text.npos;
   size_t length = 0;
   return !behind_number || !one_word || !letter_at(text, 0, &length) ||
@@ -175,8 +175,10 @@ Suggestion own_edit(const Spot& spot, const Repair& r, const Applied& a,
   // Each of several transactions behind it on a line of its own; a single
   // one is the line broken there, above.
   const std::string each = "\n" + broken_up(broken.named);
-  std::vector<Suggestion> tries = {
-      broken, {0, broken.end, first + "\n", false, broken.named}};
+  std::vector<Suggestion> tries = {broken};
+  if (!first.empty()) {
+    tries.push_back({0, broken.end, first + "\n", false, broken.named});
+  }
   if (std::count(each.begin(), each.end(), '\n') > 1) {
     tries.push_back({broken.begin, line.size(), each, false, ""});
   }

@@ -52,8 +52,8 @@ Suggestion first_holding(const Spot& spot, std::vector<Suggestion> tries);
 // Returns the edit that fixes mistake a, which repair r undid, by its own
 // bytes, as fix says: breaks the line there, with first, the transaction
 // in front of the break as repaired, written in front of it where the
-// break alone does not hold, or in front of each transaction behind it
-// too; or removes them. A line or paragraph
+// break alone does not hold and first is not empty, or in front of each
+// transaction behind it too; or removes them. A line or paragraph
 // separator that ends the line is removed; an invisible character, where
 // removing it would join two transactions, breaks the line. Not offered
 // where none holds, where a removal would take the whole of a number, or

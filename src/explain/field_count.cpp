@@ -36,6 +36,12 @@ void drop_signs(std::string_view line, char type, size_t wanted, Repair* r) {
         words > 0 ||
         ((!lone_type(t) || raw.size() > t.size()) && is_currency_sign(raw));
     if (!currency && !between && !sign && !percent) continue;
+    // A sign behind the last number that is a multiplier too is read both
+    // ways with it: "15 K" is 15 kina, or 15000.
+    if (currency && !before_number && starts_number(f[i - 1].text) &&
+        is_multiplier(raw)) {
+      continue;
+    }
     if (words > 0) {
       f[i].end = f[i + 1].end;
       f.erase(f.begin() + static_cast<long>(i) + 1);

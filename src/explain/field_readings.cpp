@@ -26,23 +26,15 @@ size_t letters(std::string_view t) {
   return kept;
 }
 
-// Returns text less the blanks at its ends.
-std::string_view trimmed(std::string_view text) {
-  const size_t a = text.find_first_not_of(kBlanks);
-  return a == text.npos
-             ? std::string_view()
-             : text.substr(a, text.find_last_not_of(kBlanks) + 1 - a);
-}
-
 }  // namespace
 
 bool lone_type(std::string_view t) { return t.size() == 1 && is_type(t[0]); }
 
 std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
   const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  const size_t last = raw.find_last_of("0123456789");
-  if (last == raw.npos) return {};
-  const std::string_view behind = trimmed(raw.substr(last + 1));
+  const size_t end = digits_end(raw);
+  if (end == 0) return {};
+  const std::string_view behind = trim_blanks(raw.substr(end));
   // A type letter there starts a transaction instead: "1.50P 30".
   std::vector<Scale> scales = behind.empty() || lone_type(behind)
                                   ? std::vector<Scale>()
@@ -143,11 +135,11 @@ void undo_spelled(std::string_view line, Field field, Piece* p, Repair* r) {
 
 void undo_currency(std::string_view line, Piece* p, Repair* r) {
   const std::string_view raw = line.substr(p->begin, p->end - p->begin);
-  const size_t first = raw.find_first_of("0123456789");
-  const size_t last = raw.find_last_of("0123456789");
-  if (first == raw.npos) return;
-  const std::string_view in_front = trimmed(raw.substr(0, first));
-  const std::string_view behind = trimmed(raw.substr(last + 1));
+  const size_t first = digits_begin(raw);
+  const size_t end = digits_end(raw);
+  if (end == 0) return;
+  const std::string_view in_front = trim_blanks(raw.substr(0, first));
+  const std::string_view behind = trim_blanks(raw.substr(end));
   // A sign of currency symbols alone went, and was noted, with them.
   if (!in_front.empty() && letters(in_front) > 0 &&
       is_currency_sign(in_front)) {
@@ -155,7 +147,7 @@ void undo_currency(std::string_view line, Piece* p, Repair* r) {
     p->text.erase(0, letters(in_front));
   } else if (letters(behind) > 0 && is_currency_sign(behind) &&
              !lone_type(behind)) {
-    r->note(kCurrency, p->begin + last + 1, p->end);
+    r->note(kCurrency, p->begin + end, p->end);
     p->text.resize(p->text.size() - letters(behind));
   }
 }

@@ -129,6 +129,15 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const auto is_open = [&spot, open](const Applied& a) {
     return open && between_words(spot.line, a);
   };
+  // Whether a's fix is sure: a mistake that may mean two things is read
+  // both ways, and what goes from behind the numbers changes none.
+  const auto sure = [&spot, &is_open](const Applied& a) {
+    return ((can_be_certain(a.mistake) && !is_open(a)) ||
+            other_reading(a.mistake) != Reading::kAsTyped) &&
+           (!drops_text(a.mistake) ||
+            (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
+             keeps_value(spot.line, a.begin, a.end)));
+  };
   const Applied* named = nullptr;
   std::map<Reading, size_t> first_field;  // of each kind of mark
   size_t mark = 0;  // signs, apostrophes and '|'s between digits so far
@@ -160,12 +169,7 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     if (drops_text(a.mistake)) {
       read.drops += digits_in(spot.line.substr(a.begin, a.end - a.begin));
     }
-    certain = certain &&
-              ((can_be_certain(a.mistake) && !is_open(a)) ||
-               other != Reading::kAsTyped) &&
-              (!drops_text(a.mistake) ||
-               (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
-                keeps_value(spot.line, a.begin, a.end)));
+    certain = certain && sure(a);
     // Two transactions on one line are the cause wherever the problem is;
     // a mark that may mean two things, only where it is read the other way.
     const bool meets =
@@ -211,8 +215,17 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   const bool two_ways = other_reading(named->mistake) != Reading::kAsTyped;
   edit.certain = certain && ((w.certain && !is_open(*named)) || two_ways) &&
                  edit.text.size() <= kWrittenBytes && holds(spot, edit);
+  // The repaired transaction is written in front of a break only where
+  // each mistake in front of it is surely fixed: "Promo 2万s 150P 150" is
+  // no P 2.
   if (!edit.certain && w.fix != Fix::kWrite) {
-    edit = own_edit(spot, r, *named, w.fix, read.whole);
+    const bool front_sure =
+        read.reads &&
+        std::all_of(r.applied.begin(), r.applied.end(), [&](const Applied& a) {
+          return a.begin >= named->begin || a.mistake == kLineBreak ||
+                 a.mistake == kSecondTransaction || sure(a);
+        });
+    edit = own_edit(spot, r, *named, w.fix, front_sure ? fix : "");
   }
   // A number that the world's locales read two ways leaves no edit
   // certain. Where it is the named mistake's, or holds its bytes
