@@ -787,6 +787,18 @@ const HintCase kLineCases[] = {
     {"S 5, .10P 100",
      "1:4: warning: expected the end of the line after the quantity, found "
      "','; it is taken for the line end; two transactions on one line"},
+    // Words behind a number in words that the data reads only in part may
+    // be part of it: no "S 20" for twenty-one in Tamil, and no question
+    // between 11 and 1000 for 1500 in Maltese.
+    {"S "
+     "\xe0\xae\x87\xe0\xae\xb0\xe0\xaf\x81\xe0\xae\xaa\xe0\xae\xa4\xe0\xaf\x81 "
+     "\xe0\xae\x92\xe0\xae\xa9\xe0\xaf\x8d\xe0\xae\xb1\xe0\xaf\x81",
+     "1:3: error: expected a quantity (a whole number) after 'S', found "
+     "'\xe0\xae\x87\xe0\xae\xb0\xe0\xaf\x81\xe0\xae\xaa\xe0\xae\xa4\xe0\xaf\x81"
+     "' (U+0B87 TAMIL LETTER I); a number in words: use digits"},
+    {"S elf u \xc4\xa7\x61mes mija",
+     "1:3: error: expected a quantity (a whole number) after 'S', found 'elf'; "
+     "a number in words: use digits"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -166,8 +166,12 @@ void drop_the_rest(std::string_view line, char type, size_t wanted, Repair* r) {
   const std::string& type_there = f[second].text;
   const std::string& extra = f[wanted].text;
   // What holds a digit or a number word may be part of a number: "3
-  // dollars 50", "one hundred".
-  bool numeral = false;
+  // dollars 50", "one hundred"; and so may anything behind a number in
+  // words, which the data may read only in part: "twenty one" as 20.
+  const Piece& last_kept = f[wanted - 1];
+  bool numeral = !spelled_readings(line.substr(last_kept.begin,
+                                               last_kept.end - last_kept.begin))
+                      .empty();
   for (auto p = f.begin() + static_cast<long>(wanted); p != f.end(); ++p) {
     std::string word = p->text;
     std::vector<Mistake> undone;
