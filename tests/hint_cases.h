@@ -799,6 +799,12 @@ const HintCase kLineCases[] = {
     {"S elf u \xc4\xa7\x61mes mija",
      "1:3: error: expected a quantity (a whole number) after 'S', found 'elf'; "
      "a number in words: use digits"},
+    // Words behind a number may name its currency in full, as a locale
+    // writes it: a lone point there may group thousands.
+    {"R 150 1.234 pesos chilenos",
+     "1:13: warning: expected the end of the line after the unit price, found "
+     "'pesos'; 'p' is taken for the line end; a note behind the numbers: 1234 "
+     "or 1.234?"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

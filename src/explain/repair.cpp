@@ -237,14 +237,17 @@ bool repair(std::string_view line, char type, Repair* r, std::string* repaired,
     undo_fraction(line, field, &p, r);
     std::vector<Mistake> undone;
     std::vector<NumberReading> readings;
-    // Beside a currency sign or code, the number is written as a locale
-    // writes it: a lone point may group thousands ("$1.234" in Chile).
+    // Beside a currency sign or code, or words that may name one in full,
+    // the number is written as a locale writes it: a lone point may group
+    // thousands ("$1.234", "1.234 pesos chilenos" in Chile).
     const size_t from = r->fields[i - 1].end;
     const size_t to =
         i + 1 < r->fields.size() ? r->fields[i + 1].begin : line.size();
     const bool world = std::any_of(
         r->applied.begin(), r->applied.end(), [from, to](const Applied& a) {
-          return a.mistake == kCurrency && a.begin >= from && a.end <= to;
+          return (a.mistake == kCurrency || a.mistake == kNote ||
+                  a.mistake == kNoteWithNumber || a.mistake == kUnit) &&
+                 a.begin >= from && a.end <= to;
         });
     // In front of a multiplier a number need not be whole: "1.5K".
     repair_number(&p.text, field != Field::kPriceOfR && scales.empty(), &undone,
