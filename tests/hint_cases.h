@@ -805,6 +805,12 @@ const HintCase kLineCases[] = {
      "1:13: warning: expected the end of the line after the unit price, found "
      "'pesos'; 'p' is taken for the line end; a note behind the numbers: 1234 "
      "or 1.234?"},
+    // A sign that one locale reads as a multiplier and one as a currency
+    // is asked about with the value as written first.
+    {"R 150 2,50 L",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "',50'; ',' is taken for the line end; a multiplier behind the unit "
+     "price: 2.50 or 250000?"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

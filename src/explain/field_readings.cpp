@@ -39,7 +39,14 @@ std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
   std::vector<Scale> scales = behind.empty() || lone_type(behind)
                                   ? std::vector<Scale>()
                                   : scales_of(behind);
-  if (!scales.empty() && is_currency_sign(behind)) scales.push_back({0, 1});
+  // As a sign it leaves the number as written, first where as many
+  // locales read it so: "2,50 L" is 2.50 leu before 2.50 lakh.
+  if (!scales.empty() && is_currency_sign(behind)) {
+    scales.insert(scales.begin(), {0, 1});
+    std::stable_sort(
+        scales.begin(), scales.end(),
+        [](const Scale& a, const Scale& b) { return a.locales > b.locales; });
+  }
   if (!scales.empty()) {
     p->text.resize(p->text.size() - std::min(p->text.size(), letters(behind)));
   }

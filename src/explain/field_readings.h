@@ -20,9 +20,10 @@ bool lone_type(std::string_view t);
 
 // Takes from p a multiplier that stands behind its digits in line ("2万",
 // "1.5K", "2 Mio."), and returns what the world's locales read it as,
-// none where there is none. A currency sign that is a multiplier too ("K")
-// is read as one that multiplies by 1, by one locale. p's bytes are those
-// of line.
+// none where there is none, the most locales first. A currency sign that
+// is a multiplier too ("K") is read as one that multiplies by 1, by one
+// locale, and first among readings by as many. p's bytes are those of
+// line.
 std::vector<Scale> take_multiplier(std::string_view line, Piece* p);
 
 // Multiplies p, a number, as scales say, and notes it: one value is
