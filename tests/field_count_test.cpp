@@ -35,6 +35,13 @@ TEST(FieldCountTest, EachRuleBringsTheFieldsToTheCount) {
       {"R 2 @ 1.50", "R 2 1.50", kSeparator, true},
       {"S # 5", "S 5", kNumberSign, true},
       {"P % 15", "P 15", kPercentInFront, true},
+      // A minus sign or parentheses glued to a sign go to the number.
+      {"R 150 (Br 2.50)", "R 150 (2.50)", kCurrency, true},
+      {"R 150 (2,50 KM)", "R 150 (2,50)", kCurrency, true},
+      {"R 150 -CHF 2.50", "R 150 -2.50", kCurrency, true},
+      {"R 150 -CHF -2.50", "R 150 -CHF", kTooMany, true},  // one sign only
+      // A sign behind the last number that is a multiplier too stays.
+      {"S 15 K", "S 15K", kNoMistake, true},
       // A type glued behind a number breaks the line, before groups join.
       {"P 15S 3", "P 15", kSecondTransaction, true},
       {"P 1 500S 3", "P 1500", kSecondTransaction, true},

@@ -811,6 +811,20 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "',50'; ',' is taken for the line end; a multiplier behind the unit "
      "price: 2.50 or 250000?"},
+    // An amount below zero as the locales write it: a minus sign or
+    // parentheses around the currency sign belong to the number.
+    {"R 150 (US$2.50)",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'(US$2.50)'; a currency sign or code: write -2.50 in place of "
+     "'(US$2.50)'"},
+    {"R 150 -CHF 2,50",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'-CHF', a sign without digits; a currency sign or code: write R 150 "
+     "-2.50 in place of 'R 150 -CHF 2,50'"},
+    {"R 150 (2,50\xc2\xa0\xe2\x82\xac)",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'(2,50\xc2\xa0\xe2\x82\xac)' (U+00A0 NO-BREAK SPACE); a currency sign or "
+     "code: write R 150 -2.50 in place of 'R 150 (2,50\xc2\xa0\xe2\x82\xac)'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

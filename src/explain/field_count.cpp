@@ -13,12 +13,48 @@ namespace {
 // takes. Each is given the line, its type and how many fields that takes,
 // and edits r->fields, noting each mistake that it undoes.
 
+// Gives a minus sign or parenthesis glued in front of a currency sign or
+// code of its own to the number behind it, and a parenthesis glued behind
+// one to the number in front, as an amount below zero is written: "-R
+// 2.50", "(Br 2.50)", "(2,50 KM)". Returns whether it did.
+bool give_signs(std::string_view line, size_t i, std::vector<Piece>* fields) {
+  std::vector<Piece>& f = *fields;
+  Piece& p = f[i];
+  const std::string_view raw = line.substr(p.begin, p.end - p.begin);
+  const size_t lead = std::min(raw.find_first_not_of("(-"), raw.size());
+  size_t trail = 0;
+  while (trail < raw.size() - lead && raw[raw.size() - 1 - trail] == ')') {
+    ++trail;
+  }
+  const bool ahead = lead > 0 && i + 1 < f.size() &&
+                     starts_number(f[i + 1].text) && f[i + 1].text[0] != '-';
+  const bool behind = trail > 0 && i > 1 && is_digit(f[i - 1].text.back());
+  if ((!ahead && !behind) || lead + trail >= raw.size() ||
+      (ahead && trail > 0 && !behind) || (behind && lead > 0 && !ahead) ||
+      !is_currency_sign(raw.substr(lead, raw.size() - lead - trail))) {
+    return false;
+  }
+  // The numbers keep their own bytes: the repair reads the sign's no more.
+  if (ahead) {
+    f[i + 1].text.insert(0, p.text.substr(0, lead));
+    p.text.erase(0, lead);
+    p.begin += lead;
+  }
+  if (behind) {
+    f[i - 1].text += p.text.substr(p.text.size() - trail);
+    p.text.resize(p.text.size() - trail);
+    p.end -= trail;
+  }
+  return true;
+}
+
 // Drops, while there are too many fields, a currency sign or code of its
 // own ("R 150 $ 1.50", "F CFA"), a sign between two numbers ("@", "x"),
 // or a number sign or percent sign in front of one ("#", "no.", "%").
 void drop_signs(std::string_view line, char type, size_t wanted, Repair* r) {
   std::vector<Piece>& f = r->fields;
   for (size_t i = 1; f.size() > wanted && i < f.size(); ++i) {
+    const bool given = give_signs(line, i, &f);
     const bool before_number = i + 1 < f.size() && starts_number(f[i + 1].text);
     const std::string& t = f[i].text;
     const bool between =
@@ -33,7 +69,7 @@ void drop_signs(std::string_view line, char type, size_t wanted, Repair* r) {
         i + 2 < f.size() &&
         is_currency_sign(line.substr(f[i].begin, f[i + 1].end - f[i].begin));
     const bool currency =
-        words > 0 ||
+        words > 0 || given ||
         ((!lone_type(t) || raw.size() > t.size()) && is_currency_sign(raw));
     if (!currency && !between && !sign && !percent) continue;
     // A sign behind the last number that is a multiplier too is read both

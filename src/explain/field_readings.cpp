@@ -145,13 +145,17 @@ void undo_currency(std::string_view line, Piece* p, Repair* r) {
   const size_t first = digits_begin(raw);
   const size_t end = digits_end(raw);
   if (end == 0) return;
-  const std::string_view in_front = trim_blanks(raw.substr(0, first));
+  // A minus sign or parenthesis in front of the sign stays with the
+  // number: "-C$2.50", "(US$2.50)".
+  const size_t marks = std::min(raw.find_first_not_of("(-"), first);
+  const std::string_view in_front =
+      trim_blanks(raw.substr(marks, first - marks));
   const std::string_view behind = trim_blanks(raw.substr(end));
   // A sign of currency symbols alone went, and was noted, with them.
   if (!in_front.empty() && letters(in_front) > 0 &&
       is_currency_sign(in_front)) {
-    r->note(kCurrency, p->begin, p->begin + first);
-    p->text.erase(0, letters(in_front));
+    r->note(kCurrency, p->begin + marks, p->begin + first);
+    p->text.erase(marks, letters(in_front));
   } else if (letters(behind) > 0 && is_currency_sign(behind) &&
              !lone_type(behind)) {
     r->note(kCurrency, p->begin + end, p->end);

@@ -105,7 +105,9 @@ bool ends_sign(char32_t c) {
 }
 
 // Returns the word of line around byte i, up to what ends_sign() says on
-// either side: "GH₵", "B/.", "R$", "Bs.S".
+// either side: "GH₵", "B/.", "R$", "Bs.S"; less a minus sign or
+// parenthesis in front and a parenthesis behind, which belong to an amount
+// below zero: "-GH₵", "(Br".
 std::string_view word_around(std::string_view line, size_t i) {
   size_t begin = i, end = i;
   char32_t c = 0;
@@ -118,6 +120,8 @@ std::string_view word_around(std::string_view line, size_t i) {
     if (decode(line.substr(previous), &c) == 0 || ends_sign(c)) break;
     begin = previous;
   }
+  while (begin < i && (line[begin] == '-' || line[begin] == '(')) ++begin;
+  while (end > i + 1 && line[end - 1] == ')') --end;
   return line.substr(begin, end - begin);
 }
 
