@@ -825,6 +825,14 @@ const HintCase kLineCases[] = {
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'(2,50\xc2\xa0\xe2\x82\xac)' (U+00A0 NO-BREAK SPACE); a currency sign or "
      "code: write R 150 -2.50 in place of 'R 150 (2,50\xc2\xa0\xe2\x82\xac)'"},
+    // An unseen direction mark between the minus sign and the digits of
+    // an amount below zero parts nothing.
+    {"R 150 "
+     "\xd8\x9c-\xe2\x80\x8f\xd9\xa2\xd9\xab\xd9\xa5\xd9\xa0\xc2\xa0\xd8\xac."
+     "\xd9\x85.\xe2\x80\x8f",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'<U+061C>-<U+200F>...' (U+061C); an invisible character: write R 150 "
+     "-2.50"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

@@ -58,14 +58,23 @@ bool only_spaces(std::string_view text) {
 }
 
 // Whether a is an invisible character between two characters that are
-// not white space, where it may part two words or numbers, or join them.
+// not white space, where it may part two words or numbers, or join them;
+// not behind a minus sign or parenthesis in front of a digit or currency
+// sign, as the locales write an amount below zero ("-<RLM>٢",
+// "(<ALM>2.50").
 bool between_words(std::string_view line, const Applied& a) {
   if (a.mistake != kInvisible || a.begin == 0 || a.end >= line.size()) {
     return false;
   }
   const size_t before = character_start(line, a.begin);
+  char32_t next = 0;
+  decode(line.substr(a.end), &next);
   return !only_spaces(line.substr(before, a.begin - before)) &&
-         !only_spaces(line.substr(a.end, character_length(line.substr(a.end))));
+         !only_spaces(
+             line.substr(a.end, character_length(line.substr(a.end)))) &&
+         !((line[before] == '-' || line[before] == '(') &&
+           (u_isdigit(static_cast<UChar32>(next)) ||
+            u_charType(static_cast<UChar32>(next)) == U_CURRENCY_SYMBOL));
 }
 
 // Whether the fix of the invisible characters between words that r undid
