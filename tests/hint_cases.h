@@ -833,6 +833,12 @@ const HintCase kLineCases[] = {
      "1:7: error: expected a unit price (a number) after the quantity, found "
      "'<U+061C>-<U+200F>...' (U+061C); an invisible character: write R 150 "
      "-2.50"},
+    // A locale's name for its own currency goes like its sign: it scales
+    // nothing.
+    {"R 150 2,50 euro",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "',50'; ',' is taken for the line end; a decimal comma: write R 150 2.50 "
+     "in place of 'R 150 2,50 euro'"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

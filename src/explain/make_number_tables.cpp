@@ -1,9 +1,9 @@
 // Writes the tables of how the world writes numbers, read from ICU's
 // locale data at build time, as C++ rows: the distinct ways that locales
 // separate decimals and group digits, each with a locale that writes it
-// and how many do; the currency signs and codes that they write; the
-// multipliers
-// of CLDR's compact forms ("K", "Mio.", "万", "lakh") with the power of
+// and how many do; the currency signs and codes that they write, and the
+// names of each locale's own currency; the multipliers of CLDR's compact
+// forms ("K", "Mio.", "万", "lakh") with the power of
 // ten each stands for and how many locales write it, and the languages
 // that have rules for numbers spelled out in words, with their script and
 // the pairs of letters that those spell with.
@@ -14,6 +14,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/plurrule.h>
 #include <unicode/rbnf.h>
 #include <unicode/uchar.h>
 #include <unicode/ucurr.h>
@@ -175,8 +176,34 @@ std::string as_seen(const std::string& text) {
   return seen.empty() || seen.front() == ' ' || seen.back() == ' ' ? "" : seen;
 }
 
+// Adds the names of locale's own currency, in each of its plural forms,
+// as it writes them behind an amount: "euro", "euros", "US dollars".
+void add_currency_names(const icu::Locale& locale,
+                        std::set<std::string>* signs) {
+  UErrorCode status = U_ZERO_ERROR;
+  UChar code[4] = {};
+  ucurr_forLocale(locale.getName(), code, 4, &status);
+  const std::unique_ptr<icu::PluralRules> rules(
+      U_SUCCESS(status) ? icu::PluralRules::forLocale(locale, status)
+                        : nullptr);
+  const std::unique_ptr<icu::StringEnumeration> forms(
+      U_SUCCESS(status) ? rules->getKeywords(status) : nullptr);
+  const char* form = nullptr;
+  while (U_SUCCESS(status) &&
+         (form = forms->next(nullptr, status)) != nullptr) {
+    UBool choice = false;
+    int32_t length = 0;
+    const UChar* name = ucurr_getPluralName(code, locale.getName(), &choice,
+                                            form, &length, &status);
+    std::string text;
+    if (U_SUCCESS(status)) {
+      signs->insert(icu::UnicodeString(name, length).toUTF8String(text));
+    }
+  }
+}
+
 // Writes the ways of writing numbers, one locale of each with the count
-// of locales that share it, and the currency signs and codes.
+// of locales that share it, and the currency signs, codes and names.
 void write_ways_and_signs(FILE* out) {
   using Symbols = icu::DecimalFormatSymbols;
   const auto symbol = [](const Symbols& symbols,
@@ -196,6 +223,7 @@ void write_ways_and_signs(FILE* out) {
     if (U_FAILURE(status)) continue;
     signs.insert(symbol(symbols, Symbols::kCurrencySymbol));
     signs.insert(symbol(symbols, Symbols::kIntlCurrencySymbol));
+    add_currency_names(locales[i], &signs);
     const std::string key = symbol(symbols, Symbols::kDecimalSeparatorSymbol) +
                             " " +
                             symbol(symbols, Symbols::kGroupingSeparatorSymbol) +

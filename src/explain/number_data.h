@@ -39,8 +39,8 @@ enum class SeparatorRole { kNone, kDecimal, kGrouping, kPercent };
 SeparatorRole separator_role(char32_t c);
 
 // Whether text, standing in front of or behind an amount, is a currency
-// sign or code in some locale's data: "USD", "US$", "R", "GH₵", "DA",
-// "F CFA". Characters that are not seen, such as direction marks, are left
+// sign or code in some locale's data, or a locale's name for its own
+// currency: "USD", "US$", "R", "GH₵", "DA", "F CFA", "euros". Characters that are not seen, such as direction marks, are left
 // out, and a space of any kind is a space.
 bool is_currency_sign(std::string_view text);
 
