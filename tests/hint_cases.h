@@ -839,6 +839,11 @@ const HintCase kLineCases[] = {
      "1:8: warning: expected the end of the line after the unit price, found "
      "',50'; ',' is taken for the line end; a decimal comma: write R 150 2.50 "
      "in place of 'R 150 2,50 euro'"},
+    // A removal takes no blank that parts two numbers: "remove ' $'" made
+    // 50 and 2.50 one price, 502.50.
+    {"R 1 50 $2.50",
+     "1:8: warning: expected the end of the line after the unit price, found "
+     "'$2.50'; '$' is taken for the line end; a currency sign or code"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

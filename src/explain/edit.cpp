@@ -23,13 +23,19 @@ bool is_gap(char c) {
 
 // The edit that removes the bytes [begin, end) of line, or with the blanks
 // in front of them (behind them at the start of the line) where blanks is
-// set. Its words quote the bytes it removes.
+// set, unless those part two numbers: "50 $2.50" is no 502.50. Its words
+// quote the bytes it removes.
 Suggestion removal(std::string_view line, size_t begin, size_t end,
                    bool blanks) {
   if (blanks && begin == 0) {
     end = std::min(line.find_first_not_of(kBlanks, end), line.size());
   }
-  while (blanks && begin > 0 && is_blank(line[begin - 1])) --begin;
+  size_t from = begin;
+  while (blanks && from > 0 && is_blank(line[from - 1])) --from;
+  if (from == 0 || from == begin || !is_digit(line[from - 1]) ||
+      end == line.size() || !is_digit(line[end])) {
+    begin = from;
+  }
   return {begin, end, "", false, std::string(line.substr(begin, end - begin))};
 }
 
