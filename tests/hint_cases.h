@@ -844,6 +844,15 @@ const HintCase kLineCases[] = {
     {"R 1 50 $2.50",
      "1:8: warning: expected the end of the line after the unit price, found "
      "'$2.50'; '$' is taken for the line end; a currency sign or code"},
+    // A point behind an amount as a locale writes it ends a sentence; the
+    // lone point in front of it may group thousands.
+    {"R 150 $1.234.",
+     "1:7: error: expected a unit price (a number) after the quantity, found "
+     "'$1.234.'; a currency sign or code: 1234 or 1.234?"},
+    // No question where a number that must be whole is left with a point.
+    {"R 150,1 234,50 D",
+     "1:6: warning: the quantity ends where ',1' begins; a quantity is a whole "
+     "number: give it without a fraction"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

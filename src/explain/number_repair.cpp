@@ -109,8 +109,10 @@ void undo_separators(std::string* t, bool whole, std::vector<Mistake>* undone,
       }));
   // A lone decimal point is the file's own, unless own_point is unset,
   // and a mark behind all the digits is left to the steps below, but a
-  // point behind a whole number goes with its separators: "1,500.".
-  const bool point_behind = whole && marks > 1 && t->back() == '.';
+  // point behind a whole number goes with its separators ("1,500."), as
+  // does one behind a number written as a locale writes it ("$1.234.").
+  const bool point_behind =
+      (whole || !own_point) && marks > 1 && t->back() == '.';
   const std::string_view text(t->data(), t->size() - point_behind);
   if (marks == 0 ||
       (marks == 1 && !whole && own_point && t->find('.') != t->npos) ||
@@ -141,6 +143,7 @@ void undo_separators(std::string* t, bool whole, std::vector<Mistake>* undone,
   }
   if (at < text.size() && text[at] == ',') undone->push_back(kDecimalComma);
   if (whole && decimal) undone->push_back(kPointInWhole);
+  if (point_behind && !whole) undone->push_back(kExtraPoint);
   *t = now;
 }
 

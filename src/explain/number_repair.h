@@ -88,8 +88,9 @@ bool is_number_sign(std::string_view text);
 // world's locales, they are kAmbiguousComma, and *readings, unless null,
 // receives them, the likelier first. A lone '.' in a number that need not
 // be whole is the file's decimal point, unless own_point is unset: then
-// the locales read it too ("1.234" may be 1234). REQUIRES: text and
-// undone are not null.
+// the locales read it too ("1.234" may be 1234), and a point behind the
+// digits goes as one too many ("1.234."). REQUIRES: text and undone are
+// not null.
 void repair_number(std::string* text, bool whole, std::vector<Mistake>* undone,
                    std::vector<NumberReading>* readings = nullptr,
                    bool own_point = true);

@@ -243,11 +243,14 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   // leaves the value open too, but is asked about only where it is named:
   // "P1 0S 5" is no certain P 1.
   // Nor is a question asked where a number, or text that may hold one,
-  // goes besides: "elf u ħames mija" is neither 11 nor 1000.
-  const bool drops_open =
+  // goes besides, or a number is left that is not whole where one must be:
+  // "elf u ħames mija" is neither 11 nor 1000, and "R 150,1 234,50 D"
+  // neither R 150,1 234500 nor R 150,1 234.50.
+  const bool open_besides =
       std::any_of(r.applied.begin(), r.applied.end(), [](const Applied& a) {
         return a.readings.size() != 2 &&
-               (a.mistake == kNoteWithNumber || a.mistake == kTooMany);
+               (a.mistake == kNoteWithNumber || a.mistake == kTooMany ||
+                a.mistake == kNotWhole);
       });
   for (const Applied& a : r.applied) {
     if (a.readings.size() != 2) continue;
@@ -257,7 +260,7 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     const size_t to = std::max(a.begin, named->begin);
     const bool beside =
         to <= from || only_spaces(spot.line.substr(from, to - from));
-    if (beside && !drops_open && edit.alternatives.empty()) {
+    if (beside && !open_besides && edit.alternatives.empty()) {
       edit.alternatives = {a.readings[0].text, a.readings[1].text};
     }
   }
