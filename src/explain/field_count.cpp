@@ -28,7 +28,8 @@ bool give_signs(std::string_view line, size_t i, std::vector<Piece>* fields) {
   }
   const bool ahead = lead > 0 && i + 1 < f.size() &&
                      starts_number(f[i + 1].text) && f[i + 1].text[0] != '-';
-  const bool behind = trail > 0 && i > 1 && is_digit(f[i - 1].text.back());
+  const bool behind = trail > 0 && i > 1 && !f[i - 1].text.empty() &&
+                      is_digit(f[i - 1].text.back());
   if ((!ahead && !behind) || lead + trail >= raw.size() ||
       (ahead && trail > 0 && !behind) || (behind && lead > 0 && !ahead) ||
       !is_currency_sign(raw.substr(lead, raw.size() - lead - trail))) {
