@@ -853,6 +853,11 @@ const HintCase kLineCases[] = {
     {"R 150,1 234,50 D",
      "1:6: warning: the quantity ends where ',1' begins; a quantity is a whole "
      "number: give it without a fraction"},
+    // A dash for no cents with a number behind it may be that number's
+    // minus sign: no "R 150 2.50".
+    {"R 150,-$ 2.50",
+     "1:6: warning: the quantity ends where ',-$' begins; a currency sign or "
+     "code"},
 };
 
 // A file of the wrong kind, and lines that are no transactions at all.

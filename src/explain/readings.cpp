@@ -139,10 +139,15 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
     return open && between_words(spot.line, a);
   };
   // Whether a's fix is sure: a mistake that may mean two things is read
-  // both ways, and what goes from behind the numbers changes none.
+  // both ways, and what goes from behind the numbers changes none. A dash
+  // for no cents with a number behind it may be that number's minus sign:
+  // "150,-$ 2.50".
   const auto sure = [&spot, &is_open](const Applied& a) {
+    const std::string_view behind = trim_blanks(spot.line.substr(a.end));
     return ((can_be_certain(a.mistake) && !is_open(a)) ||
             other_reading(a.mistake) != Reading::kAsTyped) &&
+           !(a.mistake == kNoCents && !behind.empty() &&
+             digits_begin(behind) == 0) &&
            (!drops_text(a.mistake) ||
             (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
              keeps_value(spot.line, a.begin, a.end)));
