@@ -42,10 +42,9 @@ std::vector<Scale> take_multiplier(std::string_view line, Piece* p) {
   // As a sign it leaves the number as written, first where as many
   // locales read it so: "2,50 L" is 2.50 leu before 2.50 lakh.
   if (!scales.empty() && is_currency_sign(behind)) {
-    scales.insert(scales.begin(), {0, 1});
-    std::stable_sort(
-        scales.begin(), scales.end(),
-        [](const Scale& a, const Scale& b) { return a.locales > b.locales; });
+    scales.insert(std::find_if(scales.begin(), scales.end(),
+                               [](const Scale& s) { return s.locales <= 1; }),
+                  {0, 1});
   }
   if (!scales.empty()) {
     p->text.resize(p->text.size() - std::min(p->text.size(), letters(behind)));

@@ -142,12 +142,14 @@ Read read_as(const Spot& spot, size_t at, size_t end, Reading reading,
   // both ways, and what goes from behind the numbers changes none. A dash
   // for no cents with a number behind it may be that number's minus sign:
   // "150,-$ 2.50".
-  const auto sure = [&spot, &is_open](const Applied& a) {
+  const auto number_behind = [&spot](const Applied& a) {
     const std::string_view behind = trim_blanks(spot.line.substr(a.end));
+    return !behind.empty() && digits_begin(behind) == 0;
+  };
+  const auto sure = [&spot, &is_open, &number_behind](const Applied& a) {
     return ((can_be_certain(a.mistake) && !is_open(a)) ||
             other_reading(a.mistake) != Reading::kAsTyped) &&
-           !(a.mistake == kNoCents && !behind.empty() &&
-             digits_begin(behind) == 0) &&
+           !(a.mistake == kNoCents && number_behind(a)) &&
            (!drops_text(a.mistake) ||
             (keeps_words(spot.line.substr(a.begin, a.end - a.begin)) &&
              keeps_value(spot.line, a.begin, a.end)));
